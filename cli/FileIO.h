@@ -1,0 +1,18 @@
+#pragma once
+
+// Whole-file reading and atomic whole-file writing for the command-line tool.
+
+#include <optional>
+#include <string>
+
+namespace cli {
+
+// The file's bytes, or nothing with `error` set to a readable reason.
+std::optional<std::string> readWholeFile(const std::string& path, std::string& error);
+
+// Writes `bytes` to a temporary file beside `path` and renames it into place,
+// so `path` holds either its old content or all of the new one. Returns an
+// empty string on success, otherwise the reason.
+std::string writeFileAtomically(const std::string& path, const std::string& bytes);
+
+}  // namespace cli

@@ -1,0 +1,164 @@
+// quenlor-rmg-cli: runs a level script headless and writes the level pair.
+
+#include "DefaultScript.h"
+#include "FileIO.h"
+#include "LevelFiles.h"
+#include "clsRMG.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int ExitOk = 0;
+constexpr int ExitScriptFailed = 1;
+constexpr int ExitUsageOrFile = 2;
+
+struct Options {
+    std::string scriptPath;  // empty: the built-in script; "-": standard input
+    std::string players = "?";
+    std::optional<std::uint32_t> seed;
+    std::string output;
+    bool json = false;
+    bool saveOnError = false;
+    bool quiet = false;
+};
+
+struct Outcome {
+    std::string result;
+    bool ok = false;
+    std::uint32_t seed = 0;
+    int players = 0;
+    std::string stats;
+    std::string progressLog;
+    int progressSteps = 0;
+    int objects = 0;
+    std::optional<std::string> levelPath;
+    std::optional<std::string> headerPath;
+    long long elapsedMs = 0;
+};
+
+int fail(const std::string& message) {
+    std::cerr << "quenlor-rmg-cli: " << message << '\n';
+    return ExitUsageOrFile;
+}
+
+// Reads the script the way Open Script does: 10000 bytes at most, cut at a 0 byte.
+std::optional<std::string> loadScript(const Options& options, int& exitCode) {
+    if (options.scriptPath.empty()) return defaultScript();
+    std::string bytes;
+    if (options.scriptPath == "-") {
+        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::string reason;
+        auto read = cli::readWholeFile(options.scriptPath, reason);
+        if (!read) {
+            exitCode = fail("cannot read script " + options.scriptPath + ": " + reason);
+            return std::nullopt;
+        }
+        bytes = std::move(*read);
+    }
+    files::ScriptBytes script = files::scriptFromFileBytes(bytes);
+    if (script.truncated)
+        std::cerr << "quenlor-rmg-cli: warning: script " << options.scriptPath << " is longer than "
+                  << files::ScriptByteLimit << " bytes; only the first " << files::ScriptByteLimit
+                  << " are used\n";
+    return std::move(script.text);
+}
+
+void printHuman(const Outcome& outcome) {
+    std::cout << outcome.result << '\n';
+    if (!outcome.stats.empty()) std::cout << outcome.stats;
+    std::cout << "Seed : " << outcome.seed << '\n';
+    if (outcome.levelPath) std::cout << "Level : " << *outcome.levelPath << '\n';
+    if (outcome.headerPath) std::cout << "Header : " << *outcome.headerPath << '\n';
+}
+
+void printJson(const Outcome& outcome) {
+    auto pathOrNull = [](const std::optional<std::string>& path) {
+        return path ? nlohmann::json(*path) : nlohmann::json(nullptr);
+    };
+    const nlohmann::json report = {
+        {"result", outcome.result},
+        {"ok", outcome.ok},
+        {"seed", outcome.seed},
+        {"players", outcome.players},
+        {"stats", outcome.stats},
+        {"progress_log", outcome.progressLog},
+        {"progress_steps", outcome.progressSteps},
+        {"objects", outcome.objects},
+        {"level", pathOrNull(outcome.levelPath)},
+        {"header", pathOrNull(outcome.headerPath)},
+        {"elapsed_ms", outcome.elapsedMs},
+    };
+    // Script texts are bytes; replace what is not UTF-8 instead of failing.
+    std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App app{"Runs a Quenlor random map script and writes the level file and its header file."};
+    app.set_version_flag("--version", std::string("quenlor-rmg-cli ") + QUENLOR_RMG_VERSION);
+    app.add_option("SCRIPT", options.scriptPath, "Script file, or - for standard input (default: built-in example)");
+    app.add_option("-p,--players", options.players, "Player count 0-4, or ? to let the script choose")
+        ->check(CLI::IsMember({"?", "0", "1", "2", "3", "4"}))
+        ->capture_default_str();
+    app.add_option("-s,--seed", options.seed, "Random seed 0-4294967295 (default: from the clock)");
+    app.add_option("-o,--output", options.output, "Level file to write; the header goes beside it");
+    app.add_flag("--json", options.json, "Print one JSON object instead of text");
+    app.add_flag("--save-on-error", options.saveOnError, "Write the files even when the script fails");
+    app.add_flag("-q,--quiet", options.quiet, "Print nothing on success");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int code = app.exit(error);
+        return code == 0 ? ExitOk : ExitUsageOrFile;
+    }
+
+    int exitCode = ExitOk;
+    const std::optional<std::string> script = loadScript(options, exitCode);
+    if (!script) return exitCode;
+
+    const auto players = static_cast<std::uint8_t>(options.players == "?" ? 0 : std::stoi(options.players));
+    clsRMG generator;
+    std::string level, header, result, stats;
+    const auto started = std::chrono::steady_clock::now();
+    generator.GenerateMap(level, header, players, *script, result, stats, options.seed);
+    const auto finished = std::chrono::steady_clock::now();
+
+    Outcome outcome;
+    outcome.result = result;
+    outcome.ok = !generator.Scripterr;
+    outcome.seed = generator.Seed();
+    outcome.players = generator.Players;
+    outcome.stats = stats;
+    outcome.progressLog = generator.ProgressText;
+    outcome.progressSteps = generator.StepsTaken();
+    outcome.objects = generator.ObjectCount();
+    outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(finished - started).count();
+
+    if (!options.output.empty() && (outcome.ok || options.saveOnError)) {
+        const std::string headerPath = files::headerPathFor(options.output);
+        if (const std::string reason = cli::writeFileAtomically(options.output, level); !reason.empty())
+            return fail("cannot write level " + options.output + ": " + reason);
+        outcome.levelPath = options.output;
+        if (const std::string reason = cli::writeFileAtomically(headerPath, header); !reason.empty())
+            return fail("cannot write header " + headerPath + ": " + reason);
+        outcome.headerPath = headerPath;
+    }
+
+    if (options.json)
+        printJson(outcome);
+    else if (!(options.quiet && outcome.ok))
+        printHuman(outcome);
+    return outcome.ok ? ExitOk : ExitScriptFailed;
+}

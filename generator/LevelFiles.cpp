@@ -1,0 +1,23 @@
+#include "LevelFiles.h"
+
+namespace files {
+
+std::string headerPathFor(const std::string& levelPath) {
+    const std::size_t nameStart = levelPath.find_last_of("/\\") == std::string::npos
+                                      ? 0
+                                      : levelPath.find_last_of("/\\") + 1;
+    const std::size_t dot = levelPath.find_last_of('.');
+    const bool threeCharacterExtension =
+        dot != std::string::npos && dot > nameStart && levelPath.size() - dot - 1 == 3;
+    if (threeCharacterExtension) return levelPath.substr(0, dot + 1) + "hdr";
+    return levelPath + ".hdr";
+}
+
+ScriptBytes scriptFromFileBytes(std::string_view bytes) {
+    const std::string_view head = bytes.substr(0, ScriptByteLimit);
+    const std::size_t zero = head.find('\0');
+    if (zero != std::string_view::npos) return {std::string(head.substr(0, zero)), false};
+    return {std::string(head), bytes.size() > ScriptByteLimit};
+}
+
+}  // namespace files

@@ -1,0 +1,44 @@
+// The level header: SP and HU values, the player count, the fixed bytes
+// 89-95, the LA level values and the GO flag. Every other byte stays 0.
+
+#include "LevelHeader.h"
+
+#include "CheckedArithmetic.h"
+#include "clsRMG.h"
+
+std::array<std::uint8_t, 4> LongToBytes(std::int32_t value) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+            static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
+}
+
+std::array<std::uint8_t, 2> IntegerToBytes(std::int16_t value) {
+    const auto bits = static_cast<std::uint16_t>(value);
+    return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8)};
+}
+
+void clsRMG::WriteHeader(std::int16_t levelValue1, std::int16_t levelValue2, std::int32_t spValue,
+                         std::int32_t huValue, bool goFlag) {
+    // The remainder keeps the value's sign, so a negative level value is no byte.
+    const std::uint8_t level1 = checked::byteArgument(levelValue1 % 256);
+    const std::uint8_t level2 = checked::byteArgument(levelValue2 % 256);
+
+    auto put = [this](std::size_t at, std::uint8_t byte) { Header[at] = static_cast<char>(byte); };
+    const auto sp = LongToBytes(spValue);
+    const auto hu = LongToBytes(huValue);
+    for (std::size_t i = 0; i < 4; ++i) {
+        put(i, sp[i]);
+        put(4 + i, hu[i]);
+    }
+    put(88, Players);
+    put(89, 130);
+    put(90, 130);
+    put(91, 130);
+    put(92, 1);
+    put(93, 2);
+    put(94, 4);
+    put(95, 8);
+    put(96, level1);
+    put(97, level2);
+    put(98, goFlag ? 2 : 0);
+}

@@ -1,0 +1,5 @@
+// Map statistics. Not built yet.
+
+#include "../clsRMG.h"
+
+void clsRMG::CalculateStats() {}

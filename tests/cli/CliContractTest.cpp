@@ -1,0 +1,142 @@
+// The command-line tool's contract: exit codes, JSON keys, the header path
+// rule, no files after a failed run, and whole-file overwrites.
+
+#include "LevelFiles.h"
+#include "RunScript.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+};
+
+ToolRun runTool(const std::string& arguments) {
+    const std::string command = std::string(CLI_PATH) + " " + arguments + " 2>/dev/null";
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("rmg-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string script(const std::string& name, const std::string& text) {
+        writeFile(folder / name, text);
+        return (folder / name).string();
+    }
+
+    fs::path folder;
+};
+
+}  // namespace
+
+TEST_F(CliTest, SuccessWritesBothFilesAndExitsZero) {
+    const std::string level = (folder / "LEVL0001.DAT").string();
+    const ToolRun run = runTool(script("ok.txt", crlf({"STATS=ON"})) + " -s 7 -o " + level);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("Script Processing OK"), std::string::npos);
+    EXPECT_NE(run.out.find("Seed : 7"), std::string::npos);
+    EXPECT_EQ(fs::file_size(level), 192137u);
+    EXPECT_EQ(fs::file_size(folder / "LEVL0001.hdr"), 616u);
+}
+
+TEST_F(CliTest, FailedScriptWritesNothingAndExitsOne) {
+    const std::string level = (folder / "LEVL0002.DAT").string();
+    const ToolRun run = runTool(script("bad.txt", crlf({"XX"})) + " -o " + level);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("Unrecognised Command! "), std::string::npos);
+    EXPECT_FALSE(fs::exists(level));
+    EXPECT_FALSE(fs::exists(folder / "LEVL0002.hdr"));
+}
+
+TEST_F(CliTest, SaveOnErrorWritesPartialLevelAndZeroHeader) {
+    const std::string level = (folder / "LEVL0003.DAT").string();
+    const ToolRun run = runTool(script("bad.txt", crlf({"XX"})) + " --save-on-error -o " + level);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(readFile(folder / "LEVL0003.hdr"), std::string(616, '\0'));
+    EXPECT_EQ(fs::file_size(level), 192137u);
+}
+
+TEST_F(CliTest, UsageAndFileErrorsExitTwo) {
+    EXPECT_EQ(runTool("--players 5").exitCode, 2);
+    EXPECT_EQ(runTool("--seed -1").exitCode, 2);
+    EXPECT_EQ(runTool("--no-such-option").exitCode, 2);
+    EXPECT_EQ(runTool((folder / "missing.txt").string()).exitCode, 2);
+    EXPECT_EQ(runTool(folder.string()).exitCode, 2);  // a directory is no script
+    EXPECT_EQ(runTool("-o " + (folder / "no-such-folder" / "L.DAT").string()).exitCode, 2);
+}
+
+TEST_F(CliTest, JsonHasEveryKey) {
+    const std::string level = (folder / "map").string();
+    const ToolRun run = runTool(script("ok.txt", crlf({"PLAYERS=3"})) + " --json -s 99 -o " + level);
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* key : {"\"result\"", "\"ok\"", "\"seed\"", "\"players\"", "\"stats\"", "\"progress_log\"",
+                            "\"progress_steps\"", "\"objects\"", "\"level\"", "\"header\"", "\"elapsed_ms\""})
+        EXPECT_NE(run.out.find(key), std::string::npos) << key;
+    EXPECT_NE(run.out.find("\"players\": 3"), std::string::npos);
+    EXPECT_NE(run.out.find("\"seed\": 99"), std::string::npos);
+    // A name without a three-character extension gets ".hdr" appended.
+    EXPECT_TRUE(fs::exists(folder / "map.hdr"));
+}
+
+TEST_F(CliTest, OverwritingALongerFileLeavesNoStaleTail) {
+    const fs::path level = folder / "LEVL0004.DAT";
+    writeFile(level, std::string(300000, 'x'));
+    writeFile(folder / "LEVL0004.hdr", std::string(1000, 'x'));
+    ASSERT_EQ(runTool(script("ok.txt", "") + " -s 1 -o " + level.string()).exitCode, 0);
+    EXPECT_EQ(fs::file_size(level), 192137u);
+    EXPECT_EQ(fs::file_size(folder / "LEVL0004.hdr"), 616u);
+}
+
+TEST_F(CliTest, SameSeedGivesIdenticalFiles) {
+    const std::string source = script("ok.txt", "");
+    ASSERT_EQ(runTool("-s 5 -p 2 -o " + (folder / "A.DAT").string()).exitCode, 0);
+    ASSERT_EQ(runTool("-s 5 -p 2 -o " + (folder / "B.DAT").string()).exitCode, 0);
+    EXPECT_EQ(readFile(folder / "A.DAT"), readFile(folder / "B.DAT"));
+    EXPECT_EQ(readFile(folder / "A.hdr"), readFile(folder / "B.hdr"));
+}
+
+TEST_F(CliTest, QuietPrintsNothingOnSuccess) {
+    const ToolRun run = runTool(script("ok.txt", "") + " -q");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST_F(CliTest, ScriptFromStandardInputIsCutAtZeroByte) {
+    writeFile(folder / "in.txt", std::string("PLAYERS=2\r\n\0XX\r\n", 16));
+    const ToolRun run = runTool("- --json < " + (folder / "in.txt").string());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("\"players\": 2"), std::string::npos);
+}
