@@ -1,0 +1,73 @@
+// RandomInteger's ranges, the one-draw-per-call contract and progress steps.
+
+#include "GeneratorAccess.h"
+#include "ScriptFault.h"
+#include "RunScript.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+using Access = clsRMGTestAccess;
+
+class RandomIntegerTest : public ::testing::Test {
+protected:
+    void SetUp() override { Access::reset(generator, 0, 2024); }
+    std::set<int> values(std::int16_t low, std::int16_t high, int draws = 2000) {
+        std::set<int> seen;
+        for (int i = 0; i < draws; ++i) seen.insert(Access::randomInteger(generator, low, high));
+        return seen;
+    }
+    clsRMG generator;
+};
+
+TEST_F(RandomIntegerTest, Ranges) {
+    EXPECT_EQ(values(5, 5), (std::set<int>{5}));
+    EXPECT_EQ(values(1, 6), (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(values(-3, -1), (std::set<int>{-3, -2, -1}));
+    EXPECT_EQ(values(4, 3), (std::set<int>{4}));     // High = Low - 1
+    // High < Low - 1: from High + 1 to Low, Low itself only on a draw of 0.
+    const std::set<int> reversed = values(3, 1);
+    EXPECT_TRUE(reversed.count(2));
+    const std::set<int> allowed{2, 3};
+    EXPECT_TRUE(std::includes(allowed.begin(), allowed.end(), reversed.begin(), reversed.end()));
+}
+
+TEST_F(RandomIntegerTest, RangeSizeMustFitSixteenBits) {
+    EXPECT_THROW(Access::randomInteger(generator, -32768, 32767), ScriptFault);
+    EXPECT_THROW(Access::randomInteger(generator, 0, 32767), ScriptFault);
+    EXPECT_NO_THROW(Access::randomInteger(generator, 1, 32767));
+}
+
+TEST_F(RandomIntegerTest, EveryCallConsumesExactlyOneValue) {
+    std::mt19937 reference(2024);
+    for (int i = 0; i < 50; ++i) {
+        const std::uint32_t raw = reference();
+        const float r = static_cast<float>(raw >> 8) / 16777216.0f;
+        const int expected = static_cast<int>(std::floor(100.0 * r + 1));
+        EXPECT_EQ(Access::randomInteger(generator, 1, 100), expected);
+    }
+    EXPECT_EQ(Access::randomInteger(generator, 7, 7), 7);
+    reference();
+    EXPECT_EQ(Access::random(generator)(), reference());
+}
+
+TEST(StepProgress, PercentOfTwoHundredSteps) {
+    clsRMG generator;
+    Access::reset(generator);
+    int yields = 0;
+    generator.SetProgressYield([&] { ++yields; });
+    Access::stepProgress(generator);
+    EXPECT_EQ(generator.Progress, 0);
+    for (int i = 1; i < 100; ++i) Access::stepProgress(generator);
+    EXPECT_EQ(generator.Progress, 50);
+    for (int i = 100; i < 250; ++i) Access::stepProgress(generator);
+    EXPECT_EQ(generator.Progress, 100);
+    EXPECT_EQ(generator.StepsTaken(), 200);
+    EXPECT_EQ(yields, 250);
+}
+
+}  // namespace

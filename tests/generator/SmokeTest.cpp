@@ -1,8 +1,0 @@
-#include "RunScript.h"
-
-#include <gtest/gtest.h>
-
-TEST(Smoke, EmptyScriptSucceeds) {
-    const ScriptRun run = runScript("");
-    EXPECT_EQ(run.result, "Script Processing OK");
-}
