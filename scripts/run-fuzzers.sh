@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs every fuzz target of a fuzz build for a given number of seconds each.
+# New corpus entries go to a scratch folder; crashes, timeouts and leaks are
+# written to out/fuzz-findings and fail the run.
+set -euo pipefail
+build=$1
+seconds=$2
+root=$(cd "$(dirname "$0")/.." && pwd)
+findings="$root/out/fuzz-findings"
+mkdir -p "$findings"
+
+run_target() {
+    local target=$1 corpus=$2 dict=$3
+    local scratch
+    scratch=$(mktemp -d)
+    echo "== $target for ${seconds}s"
+    local extra=()
+    [ -n "$dict" ] && extra+=("-dict=$dict")
+    "$build/tests/fuzz/$target" "$scratch" "$corpus" "${extra[@]}" \
+        -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$findings/$target-" 2>&1 | grep -E '^(#[0-9]+ *DONE|stat::number_of_executed_units|stat::average_exec_per_sec|==|ERROR|SUMMARY|invariant)' || true
+    local status=${PIPESTATUS[0]}
+    rm -rf "$scratch"
+    return "$status"
+}
+
+status=0
+run_target fuzz_script "$root/tests/fuzz/corpus/script" "$root/tests/fuzz/script.dict" || status=1
+if [ -x "$build/tests/fuzz/fuzz_level" ]; then
+    run_target fuzz_level "$root/tests/fuzz/corpus/level" "" || status=1
+fi
+exit $status
