@@ -43,10 +43,10 @@ void clsRMG::ParseParameters(const std::string& value) {
 }
 
 std::int16_t clsRMG::DrawParameter(int k) {
-    const Parameter& parameter = Params[static_cast<std::size_t>(k)];
-    const std::int16_t low = script::textToInt16(parameter.low);
-    const std::int16_t high = script::textToInt16(parameter.high);
-    return RandomInteger(low, high);
+    Parameter& parameter = Params[static_cast<std::size_t>(k)];
+    if (!parameter.lowValue) parameter.lowValue = script::textToInt16(parameter.low);
+    if (!parameter.highValue) parameter.highValue = script::textToInt16(parameter.high);
+    return RandomInteger(*parameter.lowValue, *parameter.highValue);
 }
 
 std::int16_t clsRMG::CountParameter(int k) const {

@@ -52,6 +52,10 @@ private:
     struct Parameter {
         std::string low;
         std::string high;
+        // Whole-number forms, converted on the first draw: searches draw the
+        // same parameters up to millions of times.
+        std::optional<std::int16_t> lowValue;
+        std::optional<std::int16_t> highValue;
     };
     using Grid32 = std::array<std::array<std::int32_t, level::MapSize>, level::MapSize>;
     using Grid16 = std::array<std::array<std::int16_t, level::MapSize>, level::MapSize>;
