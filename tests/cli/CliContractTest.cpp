@@ -1,66 +1,8 @@
 // The command-line tool's contract: exit codes, JSON keys, the header path
 // rule, no files after a failed run, and whole-file overwrites.
 
-#include "LevelFiles.h"
 #include "RunScript.h"
-
-#include <gtest/gtest.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sys/wait.h>
-
-namespace fs = std::filesystem;
-
-namespace {
-
-struct ToolRun {
-    int exitCode = -1;
-    std::string out;
-};
-
-ToolRun runTool(const std::string& arguments) {
-    const std::string command = std::string(CLI_PATH) + " " + arguments + " 2>/dev/null";
-    ToolRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    std::size_t n = 0;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-class CliTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("rmg-cli-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
-    std::string script(const std::string& name, const std::string& text) {
-        writeFile(folder / name, text);
-        return (folder / name).string();
-    }
-
-    fs::path folder;
-};
-
-}  // namespace
+#include "ToolRunner.h"
 
 TEST_F(CliTest, SuccessWritesBothFilesAndExitsZero) {
     const std::string level = (folder / "LEVL0001.DAT").string();

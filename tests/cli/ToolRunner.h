@@ -1,0 +1,68 @@
+#pragma once
+
+// Runs quenlor-rmg-cli as a user would and gives each test a scratch folder.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string readFile(const fs::path& path);
+
+inline ToolRun runTool(const std::string& arguments) {
+    const fs::path errors = fs::temp_directory_path() / ("rmg-cli-stderr-" + std::to_string(::getpid()));
+    const std::string command = std::string(CLI_PATH) + " " + arguments + " 2>" + errors.string();
+    ToolRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    std::size_t n = 0;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readFile(errors);
+    fs::remove(errors);
+    return run;
+}
+
+inline std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() /
+                 ("rmg-cli-" + std::string(test->test_suite_name()) + "-" + std::string(test->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::string script(const std::string& name, const std::string& text) {
+        writeFile(folder / name, text);
+        return (folder / name).string();
+    }
+
+    fs::path folder;
+};
+
