@@ -4,6 +4,8 @@
 // a level header, a result text and a statistics text.
 
 #include "LevelLayout.h"
+#include "terrain/IslandBounds.h"
+#include "terrain/TerrainAlgorithms.h"
 
 #include <array>
 #include <cstdint>
@@ -119,9 +121,14 @@ private:
     // Terrain.
     void CreateIsland(std::int16_t Shape, std::int16_t Size, std::int16_t Height, std::uint8_t MinPoints,
                       std::uint8_t MaxPoints, std::int16_t X1, std::int16_t Y1, std::int16_t X2, std::int16_t Y2);
+    void MarkRandomWalk(const terrain::IslandBounds& bounds);
+    void MarkPolygon(const terrain::IslandBounds& bounds, std::uint8_t MinPoints, std::uint8_t MaxPoints);
+    void MarkRectangle(const terrain::IslandBounds& bounds);
     void FillIsland(std::int16_t Height);
     void SmoothLand(std::int16_t Passes);
     void CalculateStats();
+    // The grid-wide kernels; tests and benchmarks swap in the literal forms.
+    const terrain::Algorithms* terrainAlgorithms_ = &terrain::fastAlgorithms;
 
     // Placement.
     bool IsClearOfSites(std::uint8_t x, std::uint8_t y, std::uint8_t r) const;

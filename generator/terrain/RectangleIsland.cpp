@@ -1,0 +1,13 @@
+// Rectangle island: marks every cell of the prepared rectangle.
+//
+// Deliberate: the second corner is not clamped, so a rectangle reaching past
+// the grid marks the cells before the edge and then faults on the first cell
+// outside, failing the line. It draws no random numbers.
+
+#include "../clsRMG.h"
+
+void clsRMG::MarkRectangle(const terrain::IslandBounds& bounds) {
+    for (int x = bounds.X1; x <= bounds.X2; ++x) {
+        for (int y = bounds.Y1; y <= bounds.Y2; ++y) Height(x, y) = terrain::OutlineMarker;
+    }
+}
