@@ -70,6 +70,16 @@ struct clsRMGTestAccess {
     static void smoothLand(clsRMG& g, std::int16_t passes) { g.SmoothLand(passes); }
     static void calculateStats(clsRMG& g) { g.CalculateStats(); }
     static const std::string& statsText(const clsRMG& g) { return g.StatsText; }
+    static void useTerrainAlgorithms(clsRMG& g, const terrain::Algorithms& algorithms) {
+        g.terrainAlgorithms_ = &algorithms;
+    }
+    static void setCounters(clsRMG& g, std::int16_t wildies, std::int16_t trees, std::int16_t heads) {
+        g.WildieCount = wildies;
+        g.TreeCount = trees;
+        g.StoneHeadCount = heads;
+    }
+    static const auto& islandTable(const clsRMG& g) { return g.IslandTable; }
+    static std::int16_t islandCount(const clsRMG& g) { return g.IslandCount; }
 
     static bool isClearOfSites(const clsRMG& g, std::uint8_t x, std::uint8_t y, std::uint8_t r) {
         return g.IsClearOfSites(x, y, r);
