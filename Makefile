@@ -40,5 +40,12 @@ fuzz: deps
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	bash scripts/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
+# Builds the benchmarks, then runs them: fast terrain kernels against their
+# literal forms, and generation time against the number of islands.
+bench: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DRMG_BUILD_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS) --target terrain_bench
+	$(BUILD)/bench/terrain_bench
+
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(OUT)

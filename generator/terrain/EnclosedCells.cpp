@@ -14,7 +14,19 @@
 
 namespace terrain {
 
+namespace {
+
+int countMarkers(const std::array<std::int32_t, level::MapSize>& column) {
+    int count = 0;
+    for (const std::int32_t cell : column) count += cell == OutlineMarker;
+    return count;
+}
+
+}  // namespace
+
 void markEnclosedCells(HeightCells& grid) {
+    // The loops over whole columns are branch-free so that they vectorise, and
+    // columns without markers are skipped after one count.
     constexpr int size = level::MapSize;
     std::array<int, size> rowWest, rowEast, columnNorth, columnSouth;
     rowWest.fill(size);
@@ -22,18 +34,25 @@ void markEnclosedCells(HeightCells& grid) {
     columnNorth.fill(size);
     columnSouth.fill(-1);
     for (int x = 0; x < size; ++x) {
+        const auto& column = grid[x];
+        if (countMarkers(column) == 0) continue;
+        // x only grows: the first marker of a row is its westmost, the last its eastmost.
         for (int y = 0; y < size; ++y) {
-            if (grid[x][y] != OutlineMarker) continue;
-            rowWest[y] = std::min(rowWest[y], x);
-            rowEast[y] = std::max(rowEast[y], x);
-            columnNorth[x] = std::min(columnNorth[x], y);
-            columnSouth[x] = std::max(columnSouth[x], y);
+            const int marked = -(column[y] == OutlineMarker);  // all bits set when marked
+            rowWest[y] += (x - rowWest[y]) & marked & -(rowWest[y] == size);
+            rowEast[y] += (x - rowEast[y]) & marked;
         }
+        int north = 0, south = size - 1;
+        while (column[north] != OutlineMarker) ++north;
+        while (column[south] != OutlineMarker) --south;
+        columnNorth[x] = north;
+        columnSouth[x] = south;
     }
     for (int x = 0; x < size; ++x) {
+        auto& column = grid[x];
         // Only rows strictly between the column's outermost markers can qualify.
         for (int y = columnNorth[x] + 1; y < columnSouth[x]; ++y) {
-            if (rowWest[y] < x && x < rowEast[y]) grid[x][y] = OutlineMarker;
+            column[y] = (rowWest[y] < x) & (x < rowEast[y]) ? OutlineMarker : column[y];
         }
     }
 }

@@ -11,7 +11,7 @@ void clsRMG::FillIsland(std::int16_t Height) {
     terrainAlgorithms_->markEnclosedCells(HeightGrid);
     for (auto& column : HeightGrid) {
         for (std::int32_t& cell : column) {
-            if (cell == terrain::OutlineMarker) cell = Height;
+            cell = cell == terrain::OutlineMarker ? Height : cell;  // a plain store, so it vectorises
         }
     }
 }

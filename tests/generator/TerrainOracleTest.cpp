@@ -1,14 +1,14 @@
 // The fast enclosure pass and island survey against their literal forms: on
 // random grids, and on whole random scripts run once with each.
 
-#include "GeneratorAccess.h"
-#include "LiteralTerrain.h"
-#include "RunScript.h"
-
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+
+#include "GeneratorAccess.h"
+#include "LiteralTerrain.h"
+#include "RunScript.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The island measurement of the statistics in its literal form.
 
-#include "CheckedArithmetic.h"
-#include "LiteralTerrain.h"
-
 #include <algorithm>
 #include <array>
+
+#include "CheckedArithmetic.h"
+#include "LiteralTerrain.h"
 
 namespace oracle {
 namespace {
@@ -13,10 +13,10 @@ constexpr int size = level::MapSize;
 
 void mergeNeighbourLabels(terrain::LabelCells& labels, int x, int y) {
     using terrain::wrap;
-    const std::array<std::int16_t, 8> neighbours{
-        labels[wrap(x + 1)][y],          labels[wrap(x - 1)][y],          labels[x][wrap(y - 1)],
-        labels[x][wrap(y + 1)],          labels[wrap(x - 1)][wrap(y - 1)], labels[wrap(x - 1)][wrap(y + 1)],
-        labels[wrap(x + 1)][wrap(y - 1)], labels[wrap(x + 1)][wrap(y + 1)]};
+    const std::array<std::int16_t, 8> neighbours{labels[wrap(x + 1)][y],           labels[wrap(x - 1)][y],
+                                                 labels[x][wrap(y - 1)],           labels[x][wrap(y + 1)],
+                                                 labels[wrap(x - 1)][wrap(y - 1)], labels[wrap(x - 1)][wrap(y + 1)],
+                                                 labels[wrap(x + 1)][wrap(y - 1)], labels[wrap(x + 1)][wrap(y + 1)]};
     std::int16_t smallest = labels[x][y];
     for (const std::int16_t label : neighbours) {
         if (label != 0 && label < smallest) smallest = label;

@@ -3,10 +3,10 @@
 // Lets tests reach the generator's private routines and fields, so each phase
 // can be driven on a grid built in code.
 
-#include "clsRMG.h"
-
 #include <optional>
 #include <string>
+
+#include "clsRMG.h"
 
 struct clsRMGTestAccess {
     using Grid32 = clsRMG::Grid32;
