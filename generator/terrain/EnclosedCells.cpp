@@ -52,7 +52,8 @@ void markEnclosedCells(HeightCells& grid) {
         auto& column = grid[x];
         // Only rows strictly between the column's outermost markers can qualify.
         for (int y = columnNorth[x] + 1; y < columnSouth[x]; ++y) {
-            column[y] = (rowWest[y] < x) & (x < rowEast[y]) ? OutlineMarker : column[y];
+            const int betweenRowMarkers = static_cast<int>(rowWest[y] < x) & static_cast<int>(x < rowEast[y]);
+            column[y] = betweenRowMarkers ? OutlineMarker : column[y];
         }
     }
 }
