@@ -27,4 +27,10 @@ TEST(Determinism, AReusedGeneratorGivesTheSameBytesAsAFreshOne) {
     EXPECT_EQ(again.header, fresh.header);
 }
 
+TEST(Determinism, DifferentSeedsGiveDifferentLevels) {
+    const ScriptRun a = runScript(defaultScript(), 2, 1);
+    const ScriptRun b = runScript(defaultScript(), 2, 2);
+    EXPECT_NE(a.level, b.level);
+}
+
 }  // namespace
