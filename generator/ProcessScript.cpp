@@ -140,8 +140,18 @@ void clsRMG::RunGenerationCommand(const std::string& command, const std::string&
     } else if (command == "SM") {
         ParseParameters(script::valueFrom(line, 8));
         appendLine(ProgressText, "Smoothing Land");
+        // A pass that changed nothing leaves a grid every further pass leaves
+        // alone too, so those passes only make their progress steps.
         const std::int16_t count = CountParameter(1);
-        for (int pass = 0; pass < count; ++pass) SmoothLand(1);
+        bool settled = false;
+        for (int pass = 0; pass < count; ++pass) {
+            if (settled) {
+                StepProgress();
+                continue;
+            }
+            SmoothLand(1);
+            settled = !lastSmoothingChangedLand_;
+        }
     } else if (command == "HE") {
         ParseParameters(script::valueFrom(line, 6));
         appendLine(ProgressText, "Creating Stone Heads");

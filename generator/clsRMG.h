@@ -126,6 +126,7 @@ private:
     void MarkRectangle(const terrain::IslandBounds& bounds);
     void FillIsland(std::int16_t Height);
     void SmoothLand(std::int16_t Passes);
+    bool lastSmoothingChangedLand_ = false;  // set by every SmoothLand call
     void CalculateStats();
     // The grid-wide kernels; tests and benchmarks swap in the literal forms.
     const terrain::Algorithms* terrainAlgorithms_ = &terrain::fastAlgorithms;

@@ -16,6 +16,7 @@
 
 void clsRMG::SmoothLand(std::int16_t Passes) {
     using terrain::wrap;
+    lastSmoothingChangedLand_ = false;
     for (int pass = 1; pass <= Passes; ++pass) {
         for (int x = 0; x < level::MapSize; ++x) {
             const auto& west = HeightGrid[static_cast<std::size_t>(wrap(x - 1))];
@@ -31,6 +32,7 @@ void clsRMG::SmoothLand(std::int16_t Passes) {
                     checked::toInt16(column[north]), checked::toInt16(column[south])};
                 std::int16_t sum = 0;
                 for (const std::int16_t height : neighbours) sum = checked::add16(sum, height);
+                if (column[y] != sum / 8) lastSmoothingChangedLand_ = true;
                 column[y] = sum / 8;
             }
         }

@@ -108,3 +108,35 @@ TEST(SmoothScript, EachPassOfALineIsOneStep) {
 }
 
 }  // namespace
+
+// The SM line skips passes once the land has settled; the result must equal
+// smoothing the same grid pass by pass.
+TEST(SmoothLine, SettledPassesGiveTheSameTerrainAsEveryPassRun) {
+    struct Case {
+        std::string islands;
+        int passes;
+    };
+    const Case cases[] = {
+        {"ISLAND=1,2,0,4000,0,0,127,127\r\n", 300},
+        {"ISLAND=30,RND(0-2),RND(5-40),RND(-50-600),RND(0-100),RND(0-100),RND(20-127),RND(20-127)\r\n", 400},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t seed : {1u, 2u, 3u}) {
+            int islandYields = 0;
+            clsRMG islandsOnly;
+            islandsOnly.SetProgressYield([&] { ++islandYields; });
+            runScript(islandsOnly, c.islands, 0, seed);
+            clsRMG smoother;
+            clsRMGTestAccess::reset(smoother);
+            clsRMGTestAccess::grid(smoother) = clsRMGTestAccess::grid(islandsOnly);
+            for (int pass = 0; pass < c.passes; ++pass) clsRMGTestAccess::smoothLand(smoother, 1);
+
+            int yields = 0;
+            clsRMG generator;
+            generator.SetProgressYield([&] { ++yields; });
+            runScript(generator, c.islands + "SMOOTH=" + std::to_string(c.passes) + "\r\n", 0, seed);
+            EXPECT_EQ(clsRMGTestAccess::grid(generator), clsRMGTestAccess::grid(smoother)) << c.islands << seed;
+            EXPECT_EQ(yields, islandYields + c.passes);
+        }
+    }
+}
