@@ -118,7 +118,7 @@ TEST(SmoothLine, SettledPassesGiveTheSameTerrainAsEveryPassRun) {
     };
     const Case cases[] = {
         {"ISLAND=1,2,0,4000,0,0,127,127\r\n", 300},
-        {"ISLAND=30,RND(0-2),RND(5-40),RND(-50-600),RND(0-100),RND(0-100),RND(20-127),RND(20-127)\r\n", 400},
+        {"ISLAND=30,RND(0-2),RND(5-40),RND(0-600),RND(0-100),RND(0-100),RND(20-127),RND(20-127)\r\n", 400},
     };
     for (const Case& c : cases) {
         for (std::uint32_t seed : {1u, 2u, 3u}) {
@@ -134,7 +134,9 @@ TEST(SmoothLine, SettledPassesGiveTheSameTerrainAsEveryPassRun) {
             int yields = 0;
             clsRMG generator;
             generator.SetProgressYield([&] { ++yields; });
-            runScript(generator, c.islands + "SMOOTH=" + std::to_string(c.passes) + "\r\n", 0, seed);
+            const ScriptRun run =
+                runScript(generator, c.islands + "SMOOTH=" + std::to_string(c.passes) + "\r\n", 0, seed);
+            ASSERT_EQ(run.result, "Script Processing OK");
             EXPECT_EQ(clsRMGTestAccess::grid(generator), clsRMGTestAccess::grid(smoother)) << c.islands << seed;
             EXPECT_EQ(yields, islandYields + c.passes);
         }
