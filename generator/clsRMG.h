@@ -141,6 +141,10 @@ private:
     void CreateStoneHead(std::int16_t kindSelector, std::int16_t radius, std::int16_t value3, std::int16_t value4,
                          std::int16_t value5, std::int16_t choice, std::int16_t xMin, std::int16_t yMin,
                          std::int16_t xMax, std::int16_t yMax);
+    // Scatters over the land of a rectangle; `place` appends one object at a
+    // land cell clear of the sites and raises its counter.
+    void ScatterObjects(float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax,
+                        const std::function<void(std::uint8_t, std::uint8_t)>& place);
     void CreateWildies(float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax);
     void CreateTrees(float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax);
 };

@@ -1,7 +1,75 @@
-// Wildies and trees. Not built yet: a call only reports its progress step.
+// Wildies (WI) and trees (TR): one scattering procedure over the land of a
+// rectangle, at a density given as a percentage of the rectangle's land cells.
+// The two commands differ only in what they append and count.
+//
+// Deliberate quirks: N attempts from the density make N + 1 attempts; the
+// product is rounded half to even before the division by 100, which drops the
+// remainder towards zero; the counters are raised even when the object list is
+// full. An attempt whose draws all fall on water places nothing.
 
+#include <cmath>
+
+#include "../CheckedArithmetic.h"
+#include "../ScriptNumbers.h"
 #include "../clsRMG.h"
+#include "PlacementRecords.h"
+#include "SearchRectangle.h"
 
-void clsRMG::CreateWildies(float, std::int16_t, std::int16_t, std::int16_t, std::int16_t) { StepProgress(); }
+namespace {
 
-void clsRMG::CreateTrees(float, std::int16_t, std::int16_t, std::int16_t, std::int16_t) { StepProgress(); }
+constexpr int DrawPairsPerAttempt = 32001;
+constexpr std::uint8_t ScatterClearance = 3;
+constexpr int DensityDivisor = 100;
+
+// The rounded product of land cells and density, as a signed 32-bit number.
+std::int32_t roundedProduct(std::int16_t landCells, float density) {
+    const double rounded = script::roundHalfEven(static_cast<double>(landCells) * static_cast<double>(density));
+    if (std::fabs(rounded) > 4.0e9) throw ScriptFault(ScriptFault::Kind::Overflow, "32-bit overflow");
+    return checked::toInt32(static_cast<long long>(rounded));
+}
+
+}  // namespace
+
+void clsRMG::ScatterObjects(float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax,
+                            const std::function<void(std::uint8_t, std::uint8_t)>& place) {
+    const SearchRectangle bounds = ClampAndOrder(xMin, yMin, xMax, yMax);
+
+    // The loop bounds are bytes; a cell past the grid fails the line here,
+    // before anything is placed.
+    const std::uint8_t xLast = checked::toByte(bounds.xMax);
+    const std::uint8_t yLast = checked::toByte(bounds.yMax);
+    AreaLandCount = 0;
+    for (int x = bounds.xMin; x <= xLast; ++x)
+        for (int y = bounds.yMin; y <= yLast; ++y)
+            if (Height(x, y) != 0) AreaLandCount = checked::add16(AreaLandCount, 1);
+
+    const std::int16_t lastAttempt = checked::toInt16(roundedProduct(AreaLandCount, density) / DensityDivisor);
+    for (int attempt = 0; attempt <= lastAttempt; ++attempt) {
+        bool onLand = false;
+        std::uint8_t x = 0;
+        std::uint8_t y = 0;
+        for (int pair = 0; pair < DrawPairsPerAttempt && !onLand; ++pair) {
+            x = checked::toByte(RandomInteger(bounds.xMin, bounds.xMax));
+            y = checked::toByte(RandomInteger(bounds.yMin, bounds.yMax));
+            onLand = Height(x, y) != 0;
+        }
+        if (onLand && IsClearOfSites(x, y, ScatterClearance)) place(x, y);
+    }
+    StepProgress();
+}
+
+void clsRMG::CreateWildies(float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax) {
+    ScatterObjects(density, xMin, yMin, xMax, yMax, [this](std::uint8_t x, std::uint8_t y) {
+        AddObject(x, y, WildieRecord());
+        WildieCount = checked::add16(WildieCount, 1);
+    });
+}
+
+// The tree kind is drawn only once a clear cell is found.
+void clsRMG::CreateTrees(float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax) {
+    ScatterObjects(density, xMin, yMin, xMax, yMax, [this](std::uint8_t x, std::uint8_t y) {
+        const auto kind = static_cast<std::uint8_t>(RandomInteger(1, 3));
+        AddObject(x, y, TreeRecord(kind));
+        TreeCount = checked::add16(TreeCount, 1);
+    });
+}
