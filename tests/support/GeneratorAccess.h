@@ -3,11 +3,11 @@
 // Lets tests reach the generator's private routines and fields, so each phase
 // can be driven on a grid built in code.
 
+#include "clsRMG.h"
+
 #include <optional>
 #include <stdexcept>
 #include <string>
-
-#include "clsRMG.h"
 
 struct clsRMGTestAccess {
     using Grid32 = clsRMG::Grid32;
@@ -103,14 +103,15 @@ struct clsRMGTestAccess {
                               std::int16_t yMax) {
         g.CreateWildies(density, xMin, yMin, xMax, yMax);
     }
+    static void createTrees(clsRMG& g, float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax,
+                            std::int16_t yMax) {
+        g.CreateTrees(density, xMin, yMin, xMax, yMax);
+    }
+
     // Carries out one script line on the generator's current state, as the
     // interpreter would, but lets a fault escape to the caller.
     static void runLine(clsRMG& g, const std::string& line) {
         clsRMG::RunValues values;
         if (!g.RunLine(line, values)) throw std::logic_error("unrecognised command");
-    }
-    static void createTrees(clsRMG& g, float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax,
-                            std::int16_t yMax) {
-        g.CreateTrees(density, xMin, yMin, xMax, yMax);
     }
 };

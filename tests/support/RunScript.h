@@ -2,10 +2,10 @@
 
 // Runs a script through GenerateMap and keeps everything a test looks at.
 
+#include "clsRMG.h"
+
 #include <cstdint>
 #include <string>
-
-#include "clsRMG.h"
 
 struct ScriptRun {
     std::string level;
