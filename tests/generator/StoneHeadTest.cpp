@@ -34,23 +34,23 @@ TEST_F(StoneHead, AppendsMarkerHeadAndLinkAtOneCell) {
     ASSERT_EQ(objects(), 3);
     for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(cellOf(slot), std::make_pair(60, 60));
 
-    ObjectRecord marker = record(1);
-    EXPECT_LE(marker[8], 7);
-    ObjectRecord expectedMarker{};
-    expectedMarker[0] = 9, expectedMarker[1] = 5, expectedMarker[2] = 255, expectedMarker[8] = marker[8];
-    expectedMarker[4] = 120, expectedMarker[6] = 134;
-    EXPECT_EQ(marker, expectedMarker);
-
-    ObjectRecord head{};
-    head[0] = 2, head[1] = 6, head[2] = 255, head[7] = 11, head[8] = 12, head[9] = 3, head[10] = 1;
-    head[4] = 120, head[6] = 134;
-    EXPECT_EQ(record(2), head);
-
-    ObjectRecord link{};
-    link[0] = 6, link[1] = 6, link[2] = 0, link[7] = 0, link[8] = 1, link[10] = 4, link[11] = 7;
-    link[13] = 3, link[33] = 30, link[37] = 1;
-    link[4] = 120, link[6] = 134;
-    EXPECT_EQ(record(3), link);
+    // Position bytes: 2 x 60 and 2 x (127 - 60).
+    const int variant = record(1)[8];
+    EXPECT_LE(variant, 7);
+    EXPECT_EQ(record(1), recordWith({{0, 9}, {1, 5}, {2, 255}, {4, 120}, {6, 134}, {8, variant}}));
+    EXPECT_EQ(record(2), recordWith({{0, 2}, {1, 6}, {2, 255}, {4, 120}, {6, 134}, {7, 11}, {8, 12}, {9, 3}, {10, 1}}));
+    EXPECT_EQ(record(3), recordWith({{0, 6},
+                                     {1, 6},
+                                     {2, 0},
+                                     {4, 120},
+                                     {6, 134},
+                                     {7, 0},
+                                     {8, 1},
+                                     {10, 4},
+                                     {11, 7},
+                                     {13, 3},
+                                     {33, 30},
+                                     {37, 1}}));
 
     EXPECT_EQ(Access::stoneHeadCount(generator), 1);
     EXPECT_EQ(Access::steps(generator), 1);
@@ -120,7 +120,8 @@ TEST_F(StoneHead, IsCountedEvenWhenTheObjectListIsFull) {
 TEST_F(StoneHead, NoLandEndsAfterAThousandAttemptsWithNothingAppended) {
     Settings s;
     s.radius = 300;  // converted only when a land cell is tested
-    s.xMin = 0, s.yMin = 0, s.xMax = 127, s.yMax = 127;
+    s.xMin = s.yMin = 0;
+    s.xMax = s.yMax = 127;
     const std::mt19937 before = engine();
     place(s);
     EXPECT_EQ(generator.ScriptError, "Insufficient land for Stonehead! ");
@@ -171,7 +172,8 @@ TEST_F(StoneHead, UnplacedSitesRefuseTheCellsNearTheOrigin) {
 TEST_F(StoneHead, RectangleIsUsedUnordered) {
     setHeight(40, 60, 40, 60);  // only x = 40 is land; 60..40 draws 41..60
     Settings s;
-    s.xMin = 60, s.xMax = 40;
+    s.xMin = 60;
+    s.xMax = 40;
     place(s);
     EXPECT_EQ(generator.ScriptError, "Insufficient land for Stonehead! ");
 }
@@ -187,7 +189,10 @@ TEST_P(StoneHeadFaults, FailTheLine) {
     fillLand();
     const FaultCase& c = GetParam();
     Settings s;
-    s.value3 = c.value3, s.value5 = c.value5, s.choice = c.choice, s.radius = c.radius;
+    s.value3 = c.value3;
+    s.value5 = c.value5;
+    s.choice = c.choice;
+    s.radius = c.radius;
     s.xMin = s.xMax = c.xMin;
     EXPECT_THROW(place(s), ScriptFault);
     EXPECT_EQ(objects(), 0);

@@ -65,6 +65,14 @@ protected:
     }
 };
 
+// A record with the given (offset, value) bytes and every other byte 0.
+inline ObjectRecord recordWith(std::initializer_list<std::pair<int, int>> bytes) {
+    ObjectRecord record{};
+    for (const auto& [offset, value] : bytes)
+        record[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value);
+    return record;
+}
+
 // Names a parameterised case after its `name` field.
 struct CaseName {
     template <class Case>
