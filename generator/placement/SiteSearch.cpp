@@ -18,7 +18,8 @@ namespace {
 
 constexpr int AttemptsPerPass = 1000;
 constexpr SearchRectangle FallbackBounds{5, 5, 123, 123};  // the second pass
-constexpr int BlockBelow = 3;                              // the block spans x - 3 to x + 4
+// The solid block around a candidate spans x - 3 to x + 4, and y likewise.
+constexpr int BlockBelow = 3;
 constexpr int BlockAbove = 4;
 constexpr std::uint8_t SiteClearance = 15;
 

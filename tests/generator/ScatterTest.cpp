@@ -183,6 +183,12 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ScatterRectangle,
                                            RectangleCase{"NegativeHighBoundMovedLow", 5, -1, -1}),
                          CaseName{});
 
+TEST_F(PlacementFixture, DensityTooLargeForTheAttemptCountFailsTheLine) {
+    setHeight(10, 0, 17, 124);                                                             // 1000 land cells
+    EXPECT_THROW(Access::createWildies(generator, 1.0e7f, 10, 0, 17, 127), ScriptFault);   // product past 32 bits
+    EXPECT_THROW(Access::createWildies(generator, 4000.0f, 10, 0, 17, 127), ScriptFault);  // N = 40000
+}
+
 TEST_F(PlacementFixture, HandlersReadTheDensityFromTheLowText) {
     setHeight(0, 0, 9, 9);
     Access::runLine(generator, "WILDIES=RND(10-50),0,0,9,9");
