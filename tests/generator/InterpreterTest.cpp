@@ -75,12 +75,21 @@ TEST(Interpreter, TextCommandsKeepTheirValues) {
     EXPECT_EQ(clsRMGTestAccess::textDE(generator), "Two Isles");
 }
 
-// Lines beyond a non-zero player count are covered with the sites, which need land.
-TEST(Interpreter, ReincarnationSiteLinesAreIgnoredWithoutPlayers) {
-    const ScriptRun run = runScript(crlf({"RSITE=0,1,0,10,10,100,100", "RSITE=1,1,0,10,10,100,100"}), 0);
+TEST(Interpreter, ReincarnationSiteLinesBeyondThePlayerCountAreIgnored) {
+    const std::string script = crlf({"ISLAND=1,2,0,100,0,0,127,127", "RSITE=0,1,0,10,10,100,100",
+                                     "RSITE=1,1,0,10,10,100,100", "RSITE=2,1,0,10,10,100,100"});
+    auto siteLines = [](const ScriptRun& run) {
+        int count = 0;
+        for (std::size_t at = run.progressLog.find("Creating Reincarnation site"); at != std::string::npos;
+             at = run.progressLog.find("Creating Reincarnation site", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(siteLines(runScript(script, 0)), 0);
+    const ScriptRun run = runScript(script, 2);
     EXPECT_EQ(run.result, "Script Processing OK");
-    EXPECT_EQ(run.progressLog, "Processing Script\r\n");
-    EXPECT_EQ(run.objects, 0);
+    EXPECT_EQ(siteLines(run), 2);
+    EXPECT_EQ(run.objects, 2);
 }
 
 TEST(Interpreter, CountsReadOnlyTheLowText) {

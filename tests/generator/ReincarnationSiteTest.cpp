@@ -151,16 +151,6 @@ TEST_F(Levelling, PlayerOutsideTheTableFaults) {
     EXPECT_THROW(Access::levelReincarnationSite(generator, 2), ScriptFault);
 }
 
-TEST_F(ReincarnationSite, OnlyAsManyLinesAsPlayersPlaceSites) {
-    fillLand();
-    setPlayers(2);
-    for (const char* line : {"RSITE=0,2,0,30,30,30,30", "RSITE=1,2,0,90,90,90,90", "RSITE=2,2,0,60,60,60,60"})
-        Access::runLine(generator, line);
-    EXPECT_EQ(generator.ProgressText, "Creating Reincarnation site\r\nCreating Reincarnation site\r\n");
-    EXPECT_EQ(objects(), 2);
-    EXPECT_EQ(Access::sites(generator)[1], (std::array<std::uint8_t, 2>{90, 90}));
-}
-
 TEST(ReincarnationSiteScript, NoLandFailsTheLineAfterPlacingTheRecordAtTheOrigin) {
     const ScriptRun run = runScript(crlf({"// no land", "RSITE=0,3,8,5,5,123,123"}), 1);
     EXPECT_EQ(run.result, "Insufficient land for SOR! Error on Line 2 - RSITE=0,3,8,5,5,123,123");

@@ -1,0 +1,74 @@
+// Every bundled example script succeeds for one to four players on many seeds,
+// and places one reincarnation site per player.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "RunScript.h"
+
+namespace {
+
+constexpr std::uint32_t SeedsPerPlayerCount = 100;
+
+std::vector<std::string> exampleScripts() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".txt" && name != "CMakeLists.txt") names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string readScript(const std::string& name) {
+    std::ifstream file(std::filesystem::path(EXAMPLES_DIR) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+int siteRecords(const std::string& level, int player) {
+    int count = 0;
+    for (int slot = 1; slot <= level::RecordSlots; ++slot) {
+        const std::size_t at = level::slotOffset(slot);
+        if (level[at] == 7 && level[at + 1] == 1 && level[at + 2] == player) ++count;
+    }
+    return count;
+}
+
+class ExampleScript : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ExampleScript, StartsWithACommentHeaderAndUsesCrLf) {
+    const std::string script = readScript(GetParam());
+    ASSERT_FALSE(script.empty());
+    EXPECT_EQ(script.rfind("//", 0), 0u);
+    for (std::size_t at = script.find('\n'); at != std::string::npos; at = script.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && script[at - 1] == '\r') << "lone LF at byte " << at;
+    EXPECT_EQ(script.substr(script.size() - 2), "\r\n");
+}
+
+TEST_P(ExampleScript, SucceedsForEveryPlayerCountOnManySeeds) {
+    const std::string script = readScript(GetParam());
+    clsRMG generator;
+    for (std::uint8_t players = 1; players <= 4; ++players) {
+        for (std::uint32_t seed = 1; seed <= SeedsPerPlayerCount; ++seed) {
+            const ScriptRun run = runScript(generator, script, players, seed);
+            ASSERT_EQ(run.result, "Script Processing OK") << int{players} << " players, seed " << seed;
+            for (int player = 0; player < players; ++player)
+                ASSERT_EQ(siteRecords(run.level, player), 1) << "player " << player << ", seed " << seed;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, ExampleScript, ::testing::ValuesIn(exampleScripts()),
+                         [](const ::testing::TestParamInfo<std::string>& tested) {
+                             std::string name = tested.param.substr(0, tested.param.size() - 4);
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
