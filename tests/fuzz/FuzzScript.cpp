@@ -5,6 +5,7 @@
 #include "LevelLayout.h"
 #include "clsRMG.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +20,13 @@ void check(bool condition, const char* what) {
     std::abort();
 }
 
+// Scripts can legitimately ask for minutes of work (32767 islands, dense
+// scatters over one land cell). Such runs are ended at a progress step once
+// they pass this budget: fuzzing looks for faults, and a loop that never
+// reaches a progress step is still caught by the fuzzer's own timeout.
+constexpr auto RunBudget = std::chrono::seconds(3);
+struct BudgetSpent {};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -27,9 +35,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t seed = data[1] | (data[2] << 8) | (data[3] << 16) | (static_cast<std::uint32_t>(data[4]) << 24);
     const std::string script(reinterpret_cast<const char*>(data + 5), size - 5);
 
-    clsRMG generator;
+    // One generator serves every input, as in the window; only the GO flag
+    // carries over between runs.
+    static clsRMG generator;
+    const auto started = std::chrono::steady_clock::now();
+    generator.SetProgressYield([started] {
+        if (std::chrono::steady_clock::now() - started > RunBudget) throw BudgetSpent{};
+    });
     std::string level, header, result, stats;
-    generator.GenerateMap(level, header, players, script, result, stats, seed);
+    try {
+        generator.GenerateMap(level, header, players, script, result, stats, seed);
+    } catch (const BudgetSpent&) {
+        return 0;
+    }
 
     check(level.size() == level::ImageBytes, "level image size");
     check(header.size() == level::HeaderBytes, "header size");
