@@ -4,9 +4,9 @@
 #include "clsRMG.h"
 
 #include "CheckedArithmetic.h"
+#include "RandomRange.h"
 
 #include <chrono>
-#include <cmath>
 
 namespace {
 
@@ -51,17 +51,12 @@ void clsRMG::GenerateMap(std::string& sMap, std::string& sHeader, std::uint8_t s
     sStatsText = StatsText;
 }
 
-// One uniform value in [0, 1) with 24 bits, exactly representable as a float,
-// so the same seed gives the same draws on every platform.
-float clsRMG::NextUniform() {
-    return static_cast<float>(random_() >> 8) * (1.0f / 16777216.0f);
-}
-
+// One engine value per call, whatever the range, so a seed reproduces every
+// later draw on every platform.
 std::int16_t clsRMG::RandomInteger(std::int16_t Low, std::int16_t High) {
-    const float r = NextUniform();
+    const std::uint32_t engineValue = random_();
     const std::int16_t n = checked::toInt16(static_cast<long long>(High) - Low + 1);
-    const double value = std::floor(static_cast<double>(n) * static_cast<double>(r) + Low);
-    return checked::toInt16(static_cast<long long>(value));
+    return checked::toInt16(scaleDraw(engineValue, n, Low));
 }
 
 void clsRMG::StepProgress() {

@@ -91,7 +91,6 @@ private:
 
     // Services.
     std::int16_t RandomInteger(std::int16_t Low, std::int16_t High);
-    float NextUniform();
     void StepProgress();
     std::int32_t& Height(long long x, long long y);  // checked grid access
     void WriteHeightArea();

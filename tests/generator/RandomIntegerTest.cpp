@@ -1,12 +1,14 @@
 // RandomInteger's ranges, the one-draw-per-call contract and progress steps.
 
 #include "GeneratorAccess.h"
+#include "RandomRange.h"
 #include "ScriptFault.h"
 #include "RunScript.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -53,6 +55,25 @@ TEST_F(RandomIntegerTest, EveryCallConsumesExactlyOneValue) {
     EXPECT_EQ(Access::randomInteger(generator, 7, 7), 7);
     reference();
     EXPECT_EQ(Access::random(generator)(), reference());
+}
+
+// The literal form: a single-precision uniform value in [0, 1), then
+// floor(n * r + low) in double precision.
+long long literalRandomInteger(std::uint32_t engineValue, std::int16_t n, std::int16_t low) {
+    const float r = static_cast<float>(engineValue >> 8) * (1.0f / 16777216.0f);
+    return static_cast<long long>(std::floor(static_cast<double>(n) * static_cast<double>(r) + low));
+}
+
+TEST(ScaleDraw, MatchesTheLiteralFloatingPointForm) {
+    std::mt19937 random(99);
+    const std::uint32_t edges[] = {0u, 255u, 256u, 0xFFFFFFFFu, 0xFFFFFF00u, 0x80000000u};
+    for (int i = 0; i < 2000000; ++i) {
+        const auto n = static_cast<std::int16_t>(random());
+        const auto low = static_cast<std::int16_t>(random());
+        const std::uint32_t engineValue = i < 600 ? edges[i % 6] : random();
+        ASSERT_EQ(scaleDraw(engineValue, n, low), literalRandomInteger(engineValue, n, low))
+            << engineValue << " " << n << " " << low;
+    }
 }
 
 TEST(StepProgress, PercentOfTwoHundredSteps) {
