@@ -17,7 +17,9 @@ ScriptBytes scriptFromFileBytes(std::string_view bytes) {
     const std::string_view head = bytes.substr(0, ScriptByteLimit);
     const std::size_t zero = head.find('\0');
     if (zero != std::string_view::npos) return {std::string(head.substr(0, zero)), false};
-    return {std::string(head), bytes.size() > ScriptByteLimit};
+    // A 0 byte right after the limit ends the text there: nothing was lost.
+    const bool truncated = bytes.size() > ScriptByteLimit && bytes[ScriptByteLimit] != '\0';
+    return {std::string(head), truncated};
 }
 
 }  // namespace files

@@ -38,6 +38,7 @@ TEST(ScriptBytes, AtMostTenThousandBytes) {
     // A 0 byte beyond the limit does not count.
     const auto lateZero = files::scriptFromFileBytes(std::string(10000, 'x') + std::string(1, '\0'));
     EXPECT_EQ(lateZero.text.size(), 10000u);
+    EXPECT_FALSE(lateZero.truncated);
 }
 
 }  // namespace
