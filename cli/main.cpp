@@ -3,9 +3,7 @@
 #include "DefaultScript.h"
 #include "FileIO.h"
 #include "LevelFiles.h"
-#ifdef RMG_PNG_PREVIEW
 #include "PreviewPicture.h"
-#endif
 #include "clsRMG.h"
 
 #include <CLI/CLI.hpp>

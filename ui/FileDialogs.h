@@ -12,10 +12,8 @@ public:
     virtual ~FileDialogs() = default;
     // The chosen full path, or an empty string when the user cancels.
     // `filter` uses Qt's form: "Description (pattern);;Description (pattern)".
-    virtual QString openFile(QWidget* parent, const QString& title, const QString& startAt,
-                             const QString& filter) = 0;
-    virtual QString saveFile(QWidget* parent, const QString& title, const QString& startAt,
-                             const QString& filter) = 0;
+    virtual QString openFile(QWidget* parent, const QString& title, const QString& startAt, const QString& filter) = 0;
+    virtual QString saveFile(QWidget* parent, const QString& title, const QString& startAt, const QString& filter) = 0;
 };
 
 // The desktop's own dialogs.

@@ -132,9 +132,15 @@ void frmMain::connectHandlers() {
 void frmMain::cmdPlayers_Click() {
     module_.gPlayers = module_.gPlayers >= 4 ? 0 : module_.gPlayers + 1;
     switch (module_.gPlayers) {
-        case 0: cmdPlayers.setText(QStringLiteral("? Players")); break;
-        case 1: cmdPlayers.setText(QStringLiteral("1 Player ")); break;
-        default: cmdPlayers.setText(QString::number(module_.gPlayers) + QStringLiteral(" Players")); break;
+        case 0:
+            cmdPlayers.setText(QStringLiteral("? Players"));
+            break;
+        case 1:
+            cmdPlayers.setText(QStringLiteral("1 Player "));
+            break;
+        default:
+            cmdPlayers.setText(QString::number(module_.gPlayers) + QStringLiteral(" Players"));
+            break;
     }
 }
 

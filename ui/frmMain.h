@@ -69,7 +69,7 @@ private:
     Alerts& alerts_;
     std::unique_ptr<clsRMG> RMG;
     bool generating_ = false;
-    QString lastDialogPath_;  // the dialogs share one memory, as one dialog would
+    QString lastLevelPath_;  // where Save proposes to write: the level last opened or saved
     std::int16_t MouseDX = 0;
     std::int16_t MouseDY = 0;
 
@@ -87,6 +87,6 @@ private:
     QLabel Label2{this};
     QProgressBar Progress{this};
     QLabel lblError{this};
-    QTimer tmrProgress;
-    QTimer tmrRefresh;
+    QTimer tmrProgress{this};
+    QTimer tmrRefresh{this};
 };

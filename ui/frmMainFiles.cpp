@@ -49,7 +49,6 @@ void frmMain::Command1_Click() {
     QCoreApplication::processEvents();
     const QString path = dialogs_.openFile(this, OpenTitle, QCoreApplication::applicationDirPath(), ScriptFilter);
     if (path.isEmpty()) return;
-    lastDialogPath_ = path;
 
     QString reason;
     // One byte past the limit tells whether the script had to be cut.
@@ -71,7 +70,6 @@ void frmMain::cmdOpen_Click() {
     QCoreApplication::processEvents();
     const QString path = dialogs_.openFile(this, OpenTitle, levelFolder(), LevelOpenFilter);
     if (path.isEmpty()) return;
-    lastDialogPath_ = path;
 
     QString reason;
     const auto level = files::readHead(path, static_cast<qint64>(level::ImageBytes), reason);
@@ -94,15 +92,15 @@ void frmMain::cmdOpen_Click() {
     module_.gMap = bytesOf(*level);
     module_.gMap.resize(level::ImageBytes, '\0');  // a shorter file leaves the rest 0
     module_.gHeader = bytesOf(header);
+    lastLevelPath_ = path;
     showNewLevel();
 }
 
 void frmMain::cmdSave_Click() {
-    const QString path =
-        dialogs_.saveFile(this, SaveTitle, lastDialogPath_.isEmpty() ? QDir::homePath() : lastDialogPath_,
-                          LevelSaveFilter);
+    const QString path = dialogs_.saveFile(
+        this, SaveTitle, lastLevelPath_.isEmpty() ? QDir::homePath() : lastLevelPath_, LevelSaveFilter);
     if (path.isEmpty()) return;
-    lastDialogPath_ = path;
+    lastLevelPath_ = path;
     setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Quenlor Random Map Generator"));
 
     QString failure = files::writeWhole(path, bytesOf(module_.gMap));
@@ -110,8 +108,8 @@ void frmMain::cmdSave_Click() {
         failure = path + QStringLiteral(": ") + failure;
     else
         failure = saveHeader(headerPathFor(path));
-    alerts_.message(this, failure.isEmpty() ? QStringLiteral("Save Successful!")
-                                            : QStringLiteral("Error Saving!\n") + failure);
+    alerts_.message(
+        this, failure.isEmpty() ? QStringLiteral("Save Successful!") : QStringLiteral("Error Saving!\n") + failure);
 }
 
 // Empty on success, else the header path and the reason. Without a header to

@@ -46,11 +46,16 @@ QColor terrainColour(unsigned height) {
 
 QColor markerColour(std::uint8_t model, std::uint8_t type, std::uint8_t owner) {
     switch (owner) {
-        case 0: return QColor(0, 0, 255);
-        case 1: return QColor(255, 0, 0);
-        case 2: return QColor(255, 255, 0);
-        case 3: return QColor(0, 255, 0);
-        default: break;
+        case 0:
+            return QColor(0, 0, 255);
+        case 1:
+            return QColor(255, 0, 0);
+        case 2:
+            return QColor(255, 255, 0);
+        case 3:
+            return QColor(0, 255, 0);
+        default:
+            break;
     }
     if (type == 5 && model >= 1 && model <= 6) return QColor(128, 64, 0);
     return QColor(255, 255, 255);
