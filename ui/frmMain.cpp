@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFont>
 #include <QScreen>
 
 #include <cstdlib>
@@ -57,6 +58,10 @@ frmMain::~frmMain() = default;
 void frmMain::layOutControls() {
     setWindowTitle(QStringLiteral("Random Map Generator"));
     setFixedSize(twips(0, 0, 8595, 6195).size());
+    // The layout's sizes are made for an 8-point font of 11 pixels.
+    QFont layoutFont = font();
+    layoutFont.setPixelSize(11);
+    setFont(layoutFont);
     move(screen()->availableGeometry().center() - rect().center());
 
     Picture1.setObjectName(QStringLiteral("Picture1"));
