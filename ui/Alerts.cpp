@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 void SystemAlerts::message(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::information(parent, QStringLiteral("Quenlor Random Map Generator"), text);
 }
 
 void SystemAlerts::beep() { QApplication::beep(); }
