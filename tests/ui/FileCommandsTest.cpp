@@ -7,6 +7,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <unistd.h>
 
 namespace {
 
@@ -40,6 +44,7 @@ private slots:
     void saveWithoutHeader();
     void saveFailureNamesTheFile_data();
     void saveFailureNamesTheFile();
+    void fullDiskKeepsTheOldLevel();
 };
 
 void FileCommandsTest::dialogSettingsAndCancel_data() {
@@ -277,6 +282,32 @@ void FileCommandsTest::saveFailureNamesTheFile() {
              qPrintable(message));
     QVERIFY(QFileInfo(harness.path(folderName)).isDir());
     QCOMPARE(QFileInfo(harness.path(QStringLiteral("LEVL0010.DAT"))).isFile(), levelWritten);
+}
+
+// A small tmpfs stands in for a full disk: the new level does not fit beside
+// the old one, and the old one must survive whole.
+void FileCommandsTest::fullDiskKeepsTheOldLevel() {
+    if (::geteuid() != 0) QSKIP("mounting needs root");
+    WindowHarness harness;
+    const QString mountPoint = harness.path(QStringLiteral("mnt"));
+    QVERIFY(QDir().mkdir(mountPoint));
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint}) != 0)
+        QSKIP("cannot mount a tmpfs here");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+
+    const QString level = mountPoint + QStringLiteral("/LEVL0011.DAT");
+    const QByteArray old(192137, 'o');
+    QFile file(level);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    generate(harness);
+    harness.click("cmdSave", level);
+
+    QCOMPARE(harness.alerts.messages.size(), 1);
+    QVERIFY2(harness.alerts.messages.front().startsWith(QStringLiteral("Error Saving!\n") + level),
+             qPrintable(harness.alerts.messages.front()));
+    QCOMPARE(WindowHarness::readFile(level), old);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("LEVL0011.DAT")});
 }
 
 QTEST_MAIN(FileCommandsTest)
