@@ -7,7 +7,7 @@ OUT ?= out
 
 FUZZ_SECONDS ?= 120
 
-.PHONY: deps configure build run test test-sanitize fuzz gui bench clean
+.PHONY: deps configure build run test test-sanitize fuzz gui screenshots bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,7 +20,13 @@ build: configure
 
 run: build
 	@mkdir -p $(OUT)
-	$(BUILD)/cli/quenlor-rmg-cli --output $(OUT)/LEVL0001.DAT
+	$(BUILD)/cli/quenlor-rmg-cli --output $(OUT)/LEVL0001.DAT --png $(OUT)/LEVL0001.png
+
+gui: build
+	$(BUILD)/ui/quenlor-rmg
+
+screenshots: build
+	bash scripts/screenshots.sh $(OUT)/screenshots
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -3,6 +3,7 @@
 #include "DefaultScript.h"
 #include "FileIO.h"
 #include "LevelFiles.h"
+#include "PreviewPicture.h"
 #include "clsRMG.h"
 
 #include <CLI/CLI.hpp>
@@ -26,6 +27,7 @@ struct Options {
     std::string players = "?";
     std::optional<std::uint32_t> seed;
     std::string output;
+    std::string png;
     bool json = false;
     bool saveOnError = false;
     bool quiet = false;
@@ -42,6 +44,7 @@ struct Outcome {
     int objects = 0;
     std::optional<std::string> levelPath;
     std::optional<std::string> headerPath;
+    std::optional<std::string> pngPath;
     long long elapsedMs = 0;
 };
 
@@ -79,6 +82,7 @@ void printHuman(const Outcome& outcome) {
     std::cout << "Seed : " << outcome.seed << '\n';
     if (outcome.levelPath) std::cout << "Level : " << *outcome.levelPath << '\n';
     if (outcome.headerPath) std::cout << "Header : " << *outcome.headerPath << '\n';
+    if (outcome.pngPath) std::cout << "Picture : " << *outcome.pngPath << '\n';
 }
 
 void printJson(const Outcome& outcome) {
@@ -96,6 +100,7 @@ void printJson(const Outcome& outcome) {
         {"objects", outcome.objects},
         {"level", pathOrNull(outcome.levelPath)},
         {"header", pathOrNull(outcome.headerPath)},
+        {"png", pathOrNull(outcome.pngPath)},
         {"elapsed_ms", outcome.elapsedMs},
     };
     // Script texts are bytes; replace what is not UTF-8 instead of failing.
@@ -114,6 +119,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("-s,--seed", options.seed, "Random seed 0-4294967295 (default: from the clock)");
     app.add_option("-o,--output", options.output, "Level file to write; the header goes beside it");
+#ifdef RMG_PNG_PREVIEW
+    app.add_option("--png", options.png, "PNG file to write the level's 384 x 384 preview picture to");
+#endif
     app.add_flag("--json", options.json, "Print one JSON object instead of text");
     app.add_flag("--save-on-error", options.saveOnError, "Write the files even when the script fails");
     app.add_flag("-q,--quiet", options.quiet, "Print nothing on success");
@@ -155,6 +163,13 @@ int main(int argc, char** argv) {
             return fail("cannot write header " + headerPath + ": " + reason);
         outcome.headerPath = headerPath;
     }
+#ifdef RMG_PNG_PREVIEW
+    if (!options.png.empty() && (outcome.ok || options.saveOnError)) {
+        if (const std::string reason = cli::writeFileAtomically(options.png, cli::previewPng(level)); !reason.empty())
+            return fail("cannot write picture " + options.png + ": " + reason);
+        outcome.pngPath = options.png;
+    }
+#endif
 
     if (options.json)
         printJson(outcome);

@@ -6,8 +6,8 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-    qt6-base-dev
-    xvfb xauth
+    qt6-base-dev fonts-dejavu-core
+    xvfb xauth xdotool imagemagick
     clang libclang-rt-14-dev
 )
 

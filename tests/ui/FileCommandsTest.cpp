@@ -1,0 +1,314 @@
+// Open Script, Open and Save through scripted dialogs on real files in a
+// temporary folder.
+
+#include "DrawMap.h"
+#include "WindowHarness.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+
+#include <unistd.h>
+
+namespace {
+
+const QString LevelOpenFilter = QStringLiteral("Quenlor Level Files (LEVL*.DAT);;Level Files (*.DAT)");
+
+QByteArray zeros(qsizetype count) { return QByteArray(count, '\0'); }
+
+// A generation gives the window a 616-byte header to save.
+void generate(WindowHarness& harness) { QTest::mouseClick(harness.button("cmdRandomMap"), Qt::LeftButton); }
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dialogSettingsAndCancel_data();
+    void dialogSettingsAndCancel();
+    void saveDialogStartsAtTheLastFile();
+    void openScript_data();
+    void openScript();
+    void openLevel_data();
+    void openLevel();
+    void openTakesTheLevelsOwnHeader();
+    void unreadableFileChangesNothing_data();
+    void unreadableFileChangesNothing();
+    void saveWritesThePair_data();
+    void saveWritesThePair();
+    void saveReplacesLongerFilesWhole();
+    void saveWithoutHeader_data();
+    void saveWithoutHeader();
+    void saveFailureNamesTheFile_data();
+    void saveFailureNamesTheFile();
+    void fullDiskKeepsTheOldLevel();
+};
+
+void FileCommandsTest::dialogSettingsAndCancel_data() {
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("startAt");
+    QTest::newRow("Open Script") << QByteArray("Command1") << "open"
+                                 << "Open"
+                                 << "Random Map Scripts (*.TXT)" << QCoreApplication::applicationDirPath();
+    // The game's level folder does not exist here, so Open starts at home.
+    QTest::newRow("Open") << QByteArray("cmdOpen") << "open"
+                          << "Open" << LevelOpenFilter << QDir::homePath();
+    QTest::newRow("Save") << QByteArray("cmdSave") << "save"
+                          << "Save"
+                          << "Level Files (*.DAT)" << QDir::homePath();
+}
+
+// Cancel leaves everything as it was and says nothing.
+void FileCommandsTest::dialogSettingsAndCancel() {
+    QFETCH(QByteArray, command);
+    QFETCH(QString, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, filter);
+    QFETCH(QString, startAt);
+    WindowHarness harness;
+    harness.loadScript("PLAYERS=2\r\n");
+    harness.dialogs.requests.clear();
+    const Module before = harness.module;
+    const QImage shown = harness.picture1()->surface();
+    const QString caption = harness.window.windowTitle();
+
+    harness.click(command.constData());
+
+    QCOMPARE(harness.dialogs.requests.size(), std::size_t{1});
+    const DialogRequest& request = harness.dialogs.requests.front();
+    QCOMPARE(request.kind, kind);
+    QCOMPARE(request.title, title);
+    QCOMPARE(request.filter, filter);
+    QCOMPARE(request.startAt, startAt);
+    QVERIFY(harness.alerts.messages.isEmpty());
+    QCOMPARE(harness.module.gMap, before.gMap);
+    QCOMPARE(harness.module.gScript, before.gScript);
+    QCOMPARE(harness.control<QLineEdit>("Text1")->text(), QStringLiteral("Script - 'script.txt'"));
+    QCOMPARE(harness.picture1()->surface(), shown);
+    QCOMPARE(harness.window.windowTitle(), caption);
+}
+
+// Save proposes the level file last opened, never the script.
+void FileCommandsTest::saveDialogStartsAtTheLastFile() {
+    WindowHarness harness;
+    const QString level = harness.writeFile(QStringLiteral("LEVL0003.DAT"), zeros(10));
+    harness.click("cmdOpen", level);
+    harness.loadScript("PLAYERS=2\r\n");
+    harness.click("cmdSave");
+    QCOMPARE(harness.dialogs.requests.back().startAt, level);
+}
+
+void FileCommandsTest::openScript_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("toldCut");
+    QTest::newRow("cut at the 0 byte") << QByteArray("AB\r\n\0C", 6) << QByteArray("AB\r\n") << false;
+    QTest::newRow("empty file") << QByteArray() << QByteArray() << false;
+    QTest::newRow("exactly 10000 bytes") << QByteArray(10000, 'A') << QByteArray(10000, 'A') << false;
+    QTest::newRow("12000 bytes keep 10000") << QByteArray(12000, 'B') << QByteArray(10000, 'B') << true;
+}
+
+void FileCommandsTest::openScript() {
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, toldCut);
+    WindowHarness harness;
+    const QString path = harness.writeFile(QStringLiteral("Islands.TXT"), file);
+    harness.click("Command1", path);
+    QCOMPARE(bytesOf(harness.module.gScript), expected);
+    QCOMPARE(harness.control<QLineEdit>("Text1")->text(), QStringLiteral("Script - 'Islands.TXT'"));
+    QCOMPARE(harness.alerts.messages.size(), toldCut ? 1 : 0);
+    if (toldCut) {
+        QVERIFY(harness.alerts.messages.front().contains(QStringLiteral("10000")));
+        QVERIFY(harness.alerts.messages.front().contains(path));
+    }
+}
+
+void FileCommandsTest::openLevel_data() {
+    QTest::addColumn<qsizetype>("size");
+    QTest::newRow("100 bytes, the rest 0") << qsizetype{100};
+    QTest::newRow("a whole level") << static_cast<qsizetype>(level::ImageBytes);
+    QTest::newRow("longer, the tail ignored") << qsizetype{200000};
+}
+
+void FileCommandsTest::openLevel() {
+    QFETCH(qsizetype, size);
+    WindowHarness harness;
+    QByteArray file(size, '\0');
+    for (qsizetype i = 0; i < size; ++i) file[i] = static_cast<char>(i * 7 + 1);
+    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0005.DAT"), file));
+
+    const qsizetype kept = std::min(size, static_cast<qsizetype>(level::ImageBytes));
+    QByteArray expected = file.left(kept) + zeros(static_cast<qsizetype>(level::ImageBytes) - kept);
+    QCOMPARE(bytesOf(harness.module.gMap), expected);
+    QCOMPARE(harness.picture1()->surface(), preview::pictureOf(harness.module.gMap));
+    QVERIFY(harness.alerts.messages.isEmpty());
+}
+
+// Open brings the level's header file along when there is one, and leaves no
+// stale header of an earlier generation when there is none.
+void FileCommandsTest::openTakesTheLevelsOwnHeader() {
+    WindowHarness harness;
+    generate(harness);
+    QCOMPARE(harness.module.gHeader.size(), level::HeaderBytes);
+
+    const QByteArray header = QByteArray(616, '\x07');
+    harness.writeFile(QStringLiteral("LEVL0006.hdr"), header);
+    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0006.DAT"), zeros(50)));
+    QCOMPARE(bytesOf(harness.module.gHeader), header);
+
+    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0007.DAT"), zeros(50)));
+    QVERIFY(harness.module.gHeader.empty());
+}
+
+void FileCommandsTest::unreadableFileChangesNothing_data() {
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("isFolder");
+    QTest::newRow("Open, missing file") << QByteArray("cmdOpen") << "LEVL0404.DAT" << false;
+    QTest::newRow("Open, a folder") << QByteArray("cmdOpen") << "LEVL0405.DAT" << true;
+    QTest::newRow("Open Script, missing file") << QByteArray("Command1") << "missing.TXT" << false;
+    QTest::newRow("Open Script, a folder") << QByteArray("Command1") << "folder.TXT" << true;
+}
+
+void FileCommandsTest::unreadableFileChangesNothing() {
+    QFETCH(QByteArray, command);
+    QFETCH(QString, name);
+    QFETCH(bool, isFolder);
+    WindowHarness harness;
+    harness.loadScript("PLAYERS=1\r\n");
+    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0001.DAT"), QByteArray(300, '\x05')));
+    const Module before = harness.module;
+    const QImage shown = harness.picture1()->surface();
+    const QString path = harness.path(name);
+    if (isFolder) QVERIFY(QDir().mkdir(path));
+
+    harness.click(command.constData(), path);
+
+    QCOMPARE(harness.alerts.messages.size(), 1);
+    QVERIFY2(harness.alerts.messages.front().contains(path), qPrintable(harness.alerts.messages.front()));
+    QCOMPARE(harness.module.gMap, before.gMap);
+    QCOMPARE(harness.module.gHeader, before.gHeader);
+    QCOMPARE(harness.module.gScript, before.gScript);
+    QCOMPARE(harness.control<QLineEdit>("Text1")->text(), QStringLiteral("Script - 'script.txt'"));
+    QCOMPARE(harness.picture1()->surface(), shown);
+    QCOMPARE(QFileInfo::exists(path), isFolder);  // a missing file is never created
+}
+
+void FileCommandsTest::saveWritesThePair_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("headerName");
+    QTest::newRow("game name") << "LEVL2099.DAT"
+                               << "LEVL2099.hdr";
+    QTest::newRow("no extension") << "level"
+                                  << "level.hdr";
+    QTest::newRow("dots in the name") << "my.map.DAT"
+                                      << "my.map.hdr";
+    QTest::newRow("long extension") << "level.data"
+                                    << "level.data.hdr";
+}
+
+void FileCommandsTest::saveWritesThePair() {
+    QFETCH(QString, name);
+    QFETCH(QString, headerName);
+    WindowHarness harness;
+    harness.loadScript("PLAYERS=3\r\n");
+    generate(harness);
+    harness.click("cmdSave", harness.path(name));
+
+    QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Save Successful!")});
+    QCOMPARE(harness.window.windowTitle(), name + QStringLiteral(" - Quenlor Random Map Generator"));
+    QCOMPARE(WindowHarness::readFile(harness.path(name)), bytesOf(harness.module.gMap));
+    QCOMPARE(WindowHarness::readFile(harness.path(headerName)), bytesOf(harness.module.gHeader));
+    QCOMPARE(QDir(harness.folder.path()).entryList(QDir::Files).size(), 3);  // the script and the pair
+}
+
+void FileCommandsTest::saveReplacesLongerFilesWhole() {
+    WindowHarness harness;
+    generate(harness);
+    harness.writeFile(QStringLiteral("LEVL0008.DAT"), QByteArray(300000, 'x'));
+    harness.writeFile(QStringLiteral("LEVL0008.hdr"), QByteArray(1000, 'x'));
+    harness.click("cmdSave", harness.path(QStringLiteral("LEVL0008.DAT")));
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0008.DAT"))), bytesOf(harness.module.gMap));
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0008.hdr"))), bytesOf(harness.module.gHeader));
+}
+
+void FileCommandsTest::saveWithoutHeader_data() {
+    QTest::addColumn<bool>("headerExists");
+    QTest::newRow("existing header kept") << true;
+    QTest::newRow("missing header created empty") << false;
+}
+
+// Before any generation there is no header to write.
+void FileCommandsTest::saveWithoutHeader() {
+    QFETCH(bool, headerExists);
+    WindowHarness harness;
+    const QByteArray oldHeader("keep me");
+    if (headerExists) harness.writeFile(QStringLiteral("LEVL0009.hdr"), oldHeader);
+    harness.click("cmdSave", harness.path(QStringLiteral("LEVL0009.DAT")));
+    QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Save Successful!")});
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0009.DAT"))), zeros(192137));
+    QVERIFY(QFileInfo::exists(harness.path(QStringLiteral("LEVL0009.hdr"))));
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0009.hdr"))),
+             headerExists ? oldHeader : QByteArray());
+}
+
+void FileCommandsTest::saveFailureNamesTheFile_data() {
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<bool>("levelWritten");
+    QTest::newRow("level path is a folder") << "LEVL0010.DAT" << false;
+    QTest::newRow("header path is a folder") << "LEVL0010.hdr" << true;
+}
+
+// A path that cannot be replaced fails with the reason on a second line and
+// leaves what is there untouched.
+void FileCommandsTest::saveFailureNamesTheFile() {
+    QFETCH(QString, folderName);
+    QFETCH(bool, levelWritten);
+    WindowHarness harness;
+    generate(harness);
+    QVERIFY(QDir().mkdir(harness.path(folderName)));
+    harness.click("cmdSave", harness.path(QStringLiteral("LEVL0010.DAT")));
+
+    QCOMPARE(harness.alerts.messages.size(), 1);
+    const QString message = harness.alerts.messages.front();
+    QVERIFY2(message.startsWith(QStringLiteral("Error Saving!\n") + harness.path(folderName) + ": "),
+             qPrintable(message));
+    QVERIFY(QFileInfo(harness.path(folderName)).isDir());
+    QCOMPARE(QFileInfo(harness.path(QStringLiteral("LEVL0010.DAT"))).isFile(), levelWritten);
+}
+
+// A small tmpfs stands in for a full disk: the new level does not fit beside
+// the old one, and the old one must survive whole.
+void FileCommandsTest::fullDiskKeepsTheOldLevel() {
+    if (::geteuid() != 0) QSKIP("mounting needs root");
+    WindowHarness harness;
+    const QString mountPoint = harness.path(QStringLiteral("mnt"));
+    QVERIFY(QDir().mkdir(mountPoint));
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint}) != 0)
+        QSKIP("cannot mount a tmpfs here");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+
+    const QString level = mountPoint + QStringLiteral("/LEVL0011.DAT");
+    const QByteArray old(192137, 'o');
+    QFile file(level);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    file.close();
+    generate(harness);
+    harness.click("cmdSave", level);
+
+    QCOMPARE(harness.alerts.messages.size(), 1);
+    QVERIFY2(harness.alerts.messages.front().startsWith(QStringLiteral("Error Saving!\n") + level),
+             qPrintable(harness.alerts.messages.front()));
+    QCOMPARE(WindowHarness::readFile(level), old);
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("LEVL0011.DAT")});
+}
+
+QTEST_MAIN(FileCommandsTest)
+#include "FileCommandsTest.moc"

@@ -1,0 +1,56 @@
+// The window and quenlor-rmg-cli agree: the tool's --png is the picture the
+// window shows for the same level, and a pair the tool wrote comes back out
+// of the window's Open and Save byte for byte.
+
+#include "DrawMap.h"
+#include "WindowHarness.h"
+
+#include <QProcess>
+
+class LevelPairInteropTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void toolPictureIsTheWindowsPicture();
+    void windowRewritesToolPairByteForByte();
+
+private:
+    static void runTool(const QStringList& arguments) {
+        QProcess tool;
+        tool.start(QStringLiteral(CLI_PATH), arguments);
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), 0);
+    }
+};
+
+void LevelPairInteropTest::toolPictureIsTheWindowsPicture() {
+    WindowHarness harness;
+    const QString level = harness.path(QStringLiteral("LEVL0001.DAT"));
+    const QString png = harness.path(QStringLiteral("LEVL0001.png"));
+    runTool({QStringLiteral(EXAMPLES_DIR "/archipelago.txt"), "-s", "2024", "-o", level, "--png", png, "-q"});
+
+    harness.click("cmdOpen", level);
+    const QImage picture(png);
+    QCOMPARE(picture.size(), QSize(384, 384));
+    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), harness.picture1()->surface());
+}
+
+void LevelPairInteropTest::windowRewritesToolPairByteForByte() {
+    WindowHarness harness;
+    const QString level = harness.path(QStringLiteral("LEVL0002.DAT"));
+    runTool({QStringLiteral(EXAMPLES_DIR "/archipelago.txt"), "-s", "7", "-p", "3", "-o", level, "-q"});
+
+    harness.click("cmdOpen", level);
+    const QString copy = harness.path(QStringLiteral("LEVL0003.DAT"));
+    harness.click("cmdSave", copy);
+    QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Save Successful!")});
+    QCOMPARE(WindowHarness::readFile(copy), WindowHarness::readFile(level));
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0003.hdr"))),
+             WindowHarness::readFile(harness.path(QStringLiteral("LEVL0002.hdr"))));
+    QCOMPARE(WindowHarness::readFile(copy).size(), 192137);
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0003.hdr"))).size(), 616);
+}
+
+QTEST_MAIN(LevelPairInteropTest)
+#include "LevelPairInteropTest.moc"

@@ -1,0 +1,112 @@
+#pragma once
+
+// A window under test with scripted dialogs and recorded message boxes and
+// beeps, so that no test waits for a user.
+
+#include "Alerts.h"
+#include "FileDialogs.h"
+#include "LevelLayout.h"
+#include "Module.h"
+#include "frmMain.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct DialogRequest {
+    QString kind;  // "open" or "save"
+    QString title;
+    QString startAt;
+    QString filter;
+};
+
+// Answers each dialog with the next queued path; an empty path is Cancel.
+class ScriptedFileDialogs final : public FileDialogs {
+public:
+    std::deque<QString> answers;
+    std::vector<DialogRequest> requests;
+
+    QString openFile(QWidget*, const QString& title, const QString& startAt, const QString& filter) override {
+        return answer({QStringLiteral("open"), title, startAt, filter});
+    }
+    QString saveFile(QWidget*, const QString& title, const QString& startAt, const QString& filter) override {
+        return answer({QStringLiteral("save"), title, startAt, filter});
+    }
+
+private:
+    QString answer(DialogRequest request) {
+        requests.push_back(std::move(request));
+        if (answers.empty()) return {};
+        QString path = answers.front();
+        answers.pop_front();
+        return path;
+    }
+};
+
+class RecordingAlerts final : public Alerts {
+public:
+    QStringList messages;
+    int beeps = 0;
+
+    void message(QWidget*, const QString& text) override { messages << text; }
+    void beep() override { ++beeps; }
+};
+
+struct WindowHarness {
+    Module module;
+    ScriptedFileDialogs dialogs;
+    RecordingAlerts alerts;
+    frmMain window{module, dialogs, alerts};
+    QTemporaryDir folder;
+
+    WindowHarness() {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) qFatal("window not exposed");
+    }
+
+    template <typename Control>
+    Control* control(const char* name) {
+        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
+        if (!found) qFatal("no control %s", name);
+        return found;
+    }
+    QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    PreviewBox* picture1() { return control<PreviewBox>("Picture1"); }
+
+    // Clicks the command button `name` and answers its dialog with `answer`.
+    void click(const char* name, const QString& answer = {}) {
+        dialogs.answers.push_back(answer);
+        QTest::mouseClick(button(name), Qt::LeftButton);
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    QString writeFile(const QString& name, const QByteArray& bytes) const {
+        QFile file(path(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write test file");
+        return file.fileName();
+    }
+
+    static QByteArray readFile(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    void loadScript(const QByteArray& script) { click("Command1", writeFile(QStringLiteral("script.txt"), script)); }
+};
+
+inline QByteArray bytesOf(const std::string& bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}

@@ -1,0 +1,122 @@
+// The file commands: Open Script, Open (a level) and Save (the level pair).
+// Reading never creates a file, and a file that cannot be read changes
+// nothing; saving replaces each file whole or not at all.
+
+#include "Alerts.h"
+#include "FileBytes.h"
+#include "FileDialogs.h"
+#include "LevelFiles.h"
+#include "LevelLayout.h"
+#include "Module.h"
+#include "frmMain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <string_view>
+
+namespace {
+
+const QString OpenTitle = QStringLiteral("Open");
+const QString SaveTitle = QStringLiteral("Save");
+const QString ScriptFilter = QStringLiteral("Random Map Scripts (*.TXT)");
+const QString LevelOpenFilter = QStringLiteral("Quenlor Level Files (LEVL*.DAT);;Level Files (*.DAT)");
+const QString LevelSaveFilter = QStringLiteral("Level Files (*.DAT)");
+// Where the game keeps its levels on the machines it runs on.
+const QString GameLevelFolder = QStringLiteral("c:/Program Files/Marrowby/Quenlor/levels");
+
+QString headerPathFor(const QString& levelPath) {
+    return QString::fromStdString(files::headerPathFor(levelPath.toStdString()));
+}
+
+std::string bytesOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+
+QByteArray bytesOf(const std::string& bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
+
+QString cannotRead(const QString& path, const QString& reason) {
+    return QStringLiteral("Error Opening!\n") + path + QStringLiteral(": ") + reason;
+}
+
+}  // namespace
+
+QString frmMain::levelFolder() const {
+    const QFileInfo gameFolder(GameLevelFolder);
+    return gameFolder.isAbsolute() && gameFolder.isDir() ? GameLevelFolder : QDir::homePath();
+}
+
+void frmMain::Command1_Click() {
+    QCoreApplication::processEvents();
+    const QString path = dialogs_.openFile(this, OpenTitle, QCoreApplication::applicationDirPath(), ScriptFilter);
+    if (path.isEmpty()) return;
+
+    QString reason;
+    // One byte past the limit tells whether the script had to be cut.
+    const auto bytes = files::readHead(path, files::ScriptByteLimit + 1, reason);
+    if (!bytes) {
+        alerts_.message(this, cannotRead(path, reason));
+        return;
+    }
+    files::ScriptBytes script =
+        files::scriptFromFileBytes(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
+    module_.gScript = std::move(script.text);
+    Text1.setText(QStringLiteral("Script - '") + QFileInfo(path).fileName() + QStringLiteral("'"));
+    if (script.truncated)
+        alerts_.message(this, QStringLiteral("Script cut to its first ") + QString::number(files::ScriptByteLimit) +
+                                  QStringLiteral(" bytes!\n") + path);
+}
+
+void frmMain::cmdOpen_Click() {
+    QCoreApplication::processEvents();
+    const QString path = dialogs_.openFile(this, OpenTitle, levelFolder(), LevelOpenFilter);
+    if (path.isEmpty()) return;
+
+    QString reason;
+    const auto level = files::readHead(path, static_cast<qint64>(level::ImageBytes), reason);
+    if (!level) {
+        alerts_.message(this, cannotRead(path, reason));
+        return;
+    }
+    // The level's own header comes with it, so a later Save writes a matching pair.
+    const QString headerPath = headerPathFor(path);
+    QByteArray header;
+    if (QFileInfo::exists(headerPath)) {
+        const auto read = files::readHead(headerPath, -1, reason);
+        if (!read) {
+            alerts_.message(this, cannotRead(headerPath, reason));
+            return;
+        }
+        header = *read;
+    }
+
+    module_.gMap = bytesOf(*level);
+    module_.gMap.resize(level::ImageBytes, '\0');  // a shorter file leaves the rest 0
+    module_.gHeader = bytesOf(header);
+    lastLevelPath_ = path;
+    showNewLevel();
+}
+
+void frmMain::cmdSave_Click() {
+    const QString path = dialogs_.saveFile(
+        this, SaveTitle, lastLevelPath_.isEmpty() ? QDir::homePath() : lastLevelPath_, LevelSaveFilter);
+    if (path.isEmpty()) return;
+    lastLevelPath_ = path;
+    setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Quenlor Random Map Generator"));
+
+    QString failure = files::writeWhole(path, bytesOf(module_.gMap));
+    if (!failure.isEmpty())
+        failure = path + QStringLiteral(": ") + failure;
+    else
+        failure = saveHeader(headerPathFor(path));
+    alerts_.message(
+        this, failure.isEmpty() ? QStringLiteral("Save Successful!") : QStringLiteral("Error Saving!\n") + failure);
+}
+
+// Empty on success, else the header path and the reason. Without a header to
+// write (no generation, or a level opened without one) an existing header file
+// is left exactly as it is and a missing one is created empty.
+QString frmMain::saveHeader(const QString& headerPath) {
+    if (module_.gHeader.empty() && QFileInfo::exists(headerPath)) return {};
+    const QString reason = files::writeWhole(headerPath, bytesOf(module_.gHeader));
+    return reason.isEmpty() ? QString() : headerPath + QStringLiteral(": ") + reason;
+}
