@@ -1,0 +1,146 @@
+// The window on files from elsewhere: level files of any size or content,
+// scripts that are binary, huge or use CR alone, and save destinations that
+// are missing or read-only. Each ends in a clear message or the normal
+// behaviour, and nothing on disk is lost.
+
+#include "DrawMap.h"
+#include "WindowHarness.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray randomBytes(qsizetype size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random.bounded(256));
+    return bytes;
+}
+
+void generate(WindowHarness& harness) { QTest::mouseClick(harness.button("cmdRandomMap"), Qt::LeftButton); }
+
+}  // namespace
+
+class HostileFilesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anyLevelFileOpensAndPreviews_data();
+    void anyLevelFileOpensAndPreviews();
+    void oddScriptsGenerateWithAResult_data();
+    void oddScriptsGenerateWithAResult();
+    void unreadableScriptChangesNothing();
+    void saveIntoAMissingFolder();
+    void saveIntoAReadOnlyFolderKeepsTheOldPair();
+};
+
+void HostileFilesTest::anyLevelFileOpensAndPreviews_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("0 bytes") << QByteArray();
+    QTest::newRow("1 byte") << QByteArray(1, '\xff');
+    QTest::newRow("10 MB") << randomBytes(10 * 1024 * 1024, 1);
+    // Random bytes: heights far above 1023, objects with any owner and any
+    // position bytes, slot 0 included.
+    QTest::newRow("random level") << randomBytes(192137, 2);
+    QTest::newRow("all 0xFF") << QByteArray(192137, '\xff');
+}
+
+void HostileFilesTest::anyLevelFileOpensAndPreviews() {
+    QFETCH(QByteArray, file);
+    WindowHarness harness;
+    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0100.DAT"), file));
+
+    QCOMPARE(harness.module.gMap.size(), level::ImageBytes);
+    const qsizetype kept = std::min(file.size(), static_cast<qsizetype>(level::ImageBytes));
+    QCOMPARE(bytesOf(harness.module.gMap).left(kept), file.left(kept));
+    QCOMPARE(harness.picture1()->surface(), preview::pictureOf(harness.module.gMap));
+    QVERIFY(harness.alerts.messages.isEmpty());
+
+    // The opened level goes back out whole.
+    const QString saved = harness.path(QStringLiteral("LEVL0101.DAT"));
+    harness.click("cmdSave", saved);
+    QCOMPARE(WindowHarness::readFile(saved), bytesOf(harness.module.gMap));
+}
+
+void HostileFilesTest::oddScriptsGenerateWithAResult_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<bool>("toldCut");
+    QTest::newRow("binary") << randomBytes(4000, 3).replace('\0', 'x') << false;
+    QTest::newRow("10 MB") << QByteArray("PLAYERS=2\r\n") + QByteArray(10 * 1024 * 1024, '/') << true;
+    QTest::newRow("CR alone as line end") << QByteArray("PLAYERS=2\rSPIRIT=5\r") << false;
+}
+
+void HostileFilesTest::oddScriptsGenerateWithAResult() {
+    QFETCH(QByteArray, script);
+    QFETCH(bool, toldCut);
+    WindowHarness harness;
+    harness.loadScript(script);
+    QCOMPARE(harness.alerts.messages.size(), toldCut ? 1 : 0);
+    QVERIFY(harness.module.gScript.size() <= 10000);
+
+    generate(harness);
+    auto* error = harness.control<QLabel>("lblError");
+    QVERIFY(!error->isHidden());
+    QVERIFY(!error->text().isEmpty());
+    QCOMPARE(harness.module.gMap.size(), level::ImageBytes);
+    QCOMPARE(harness.picture1()->surface(), preview::pictureOf(harness.module.gMap));
+    QVERIFY(harness.button("cmdRandomMap")->isEnabled());
+}
+
+void HostileFilesTest::unreadableScriptChangesNothing() {
+    if (::geteuid() == 0) QSKIP("root reads any file");
+    WindowHarness harness;
+    harness.loadScript("PLAYERS=1\r\n");
+    const QString locked = harness.writeFile(QStringLiteral("locked.TXT"), "PLAYERS=3\r\n");
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+    harness.click("Command1", locked);
+    QCOMPARE(harness.alerts.messages.size(), 1);
+    QCOMPARE(bytesOf(harness.module.gScript), QByteArray("PLAYERS=1\r\n"));
+}
+
+void HostileFilesTest::saveIntoAMissingFolder() {
+    WindowHarness harness;
+    generate(harness);
+    const QString level = harness.path(QStringLiteral("no-such-folder/LEVL0102.DAT"));
+    harness.click("cmdSave", level);
+    QCOMPARE(harness.alerts.messages.size(), 1);
+    QVERIFY2(harness.alerts.messages.front().startsWith(QStringLiteral("Error Saving!\n")),
+             qPrintable(harness.alerts.messages.front()));
+    QVERIFY(harness.alerts.messages.front().contains(QStringLiteral("LEVL0102")));
+    QVERIFY(!QFileInfo::exists(harness.path(QStringLiteral("no-such-folder"))));
+}
+
+// A read-only tmpfs: root could write anywhere else.
+void HostileFilesTest::saveIntoAReadOnlyFolderKeepsTheOldPair() {
+    if (::geteuid() != 0) QSKIP("mounting needs root");
+    WindowHarness harness;
+    const QString mountPoint = harness.path(QStringLiteral("mnt"));
+    QVERIFY(QDir().mkdir(mountPoint));
+    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", mountPoint}) != 0)
+        QSKIP("cannot mount a tmpfs here");
+    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+    const QString level = mountPoint + QStringLiteral("/LEVL0103.DAT");
+    const QString header = mountPoint + QStringLiteral("/LEVL0103.hdr");
+    for (const QString& path : {level, header}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
+    }
+    QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", mountPoint}), 0);
+
+    generate(harness);
+    harness.click("cmdSave", level);
+    QCOMPARE(harness.alerts.messages.size(), 1);
+    QVERIFY2(harness.alerts.messages.front().startsWith(QStringLiteral("Error Saving!\n") + level),
+             qPrintable(harness.alerts.messages.front()));
+    QCOMPARE(WindowHarness::readFile(level), QByteArray("old"));
+    QCOMPARE(WindowHarness::readFile(header), QByteArray("old"));
+}
+
+QTEST_MAIN(HostileFilesTest)
+#include "HostileFilesTest.moc"
