@@ -43,7 +43,7 @@ test-sanitize: deps
 fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DRMG_BUILD_FUZZ=ON -DRMG_BUILD_TESTS=OFF -DRMG_BUILD_BENCH=OFF
-	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_script fuzz_level
 	bash scripts/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 # Builds the benchmarks, then runs them: fast terrain kernels against their
