@@ -2,15 +2,13 @@
 // temporary folder.
 
 #include "DrawMap.h"
+#include "ScratchMount.h"
 #include "WindowHarness.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QScopeGuard>
 
-#include <unistd.h>
 
 namespace {
 
@@ -287,13 +285,10 @@ void FileCommandsTest::saveFailureNamesTheFile() {
 // A small tmpfs stands in for a full disk: the new level does not fit beside
 // the old one, and the old one must survive whole.
 void FileCommandsTest::fullDiskKeepsTheOldLevel() {
-    if (::geteuid() != 0) QSKIP("mounting needs root");
     WindowHarness harness;
     const QString mountPoint = harness.path(QStringLiteral("mnt"));
-    QVERIFY(QDir().mkdir(mountPoint));
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=256k", "tmpfs", mountPoint}) != 0)
-        QSKIP("cannot mount a tmpfs here");
-    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+    const ScratchMount disk(mountPoint, QStringLiteral("256k"));
+    if (!disk.why().isEmpty()) QSKIP(qPrintable(disk.why()));
 
     const QString level = mountPoint + QStringLiteral("/LEVL0011.DAT");
     const QByteArray old(192137, 'o');

@@ -4,13 +4,12 @@
 // behaviour, and nothing on disk is lost.
 
 #include "DrawMap.h"
+#include "ScratchMount.h"
 #include "WindowHarness.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
-#include <QScopeGuard>
 
 #include <unistd.h>
 
@@ -116,22 +115,18 @@ void HostileFilesTest::saveIntoAMissingFolder() {
     QVERIFY(!QFileInfo::exists(harness.path(QStringLiteral("no-such-folder"))));
 }
 
-// A read-only tmpfs: root could write anywhere else.
 void HostileFilesTest::saveIntoAReadOnlyFolderKeepsTheOldPair() {
-    if (::geteuid() != 0) QSKIP("mounting needs root");
     WindowHarness harness;
     const QString mountPoint = harness.path(QStringLiteral("mnt"));
-    QVERIFY(QDir().mkdir(mountPoint));
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", mountPoint}) != 0)
-        QSKIP("cannot mount a tmpfs here");
-    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {mountPoint}); });
+    const ScratchMount folder(mountPoint, QStringLiteral("1m"));
+    if (!folder.why().isEmpty()) QSKIP(qPrintable(folder.why()));
     const QString level = mountPoint + QStringLiteral("/LEVL0103.DAT");
     const QString header = mountPoint + QStringLiteral("/LEVL0103.hdr");
     for (const QString& path : {level, header}) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("old") == 3);
     }
-    QCOMPARE(QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", mountPoint}), 0);
+    QVERIFY(folder.makeReadOnly());
 
     generate(harness);
     harness.click("cmdSave", level);
