@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target of a fuzz build for a given number of seconds each.
 # New corpus entries go to a scratch folder; crashes, timeouts and leaks are
-# written to out/fuzz-findings and fail the run.
+# written to out/fuzz-findings with each target's log, and fail the run.
 set -euo pipefail
 build=$1
 seconds=$2
@@ -16,10 +16,13 @@ run_target() {
     echo "== $target for ${seconds}s"
     local extra=()
     [ -n "$dict" ] && extra+=("-dict=$dict")
+    local log="$findings/$target.log"
+    local status=0
     "$build/tests/fuzz/$target" "$scratch" "$corpus" "${extra[@]}" \
         -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$findings/$target-" 2>&1 | grep -E '^(#[0-9]+ *DONE|stat::number_of_executed_units|stat::average_exec_per_sec|==|ERROR|SUMMARY|invariant)' || true
-    local status=${PIPESTATUS[0]}
+        -artifact_prefix="$findings/$target-" > "$log" 2>&1 || status=$?
+    grep -E '^(#[0-9]+ *DONE|stat::number_of_executed_units|stat::average_exec_per_sec|==|ERROR|SUMMARY|invariant)' "$log" || true
+    [ "$status" -eq 0 ] || echo "$target found something (exit $status); see $log"
     rm -rf "$scratch"
     return "$status"
 }
