@@ -10,9 +10,9 @@
 #include <algorithm>
 
 #include "../CheckedArithmetic.h"
-#include "../clsRMG.h"
-#include "PlacementRecords.h"
-#include "SearchRectangle.h"
+#include "Placement.h"
+
+namespace placement {
 
 namespace {
 
@@ -36,38 +36,42 @@ constexpr WildiePair WildiePairs[] = {
 
 }  // namespace
 
-void clsRMG::CreateReincarnationSite(std::int16_t player, std::int16_t wildies, std::int16_t xMin, std::int16_t yMin,
-                                     std::int16_t xMax, std::int16_t yMax) {
-    const SearchRectangle bounds = ClampAndOrder(xMin, yMin, xMax, yMax);
+void CreateReincarnationSite(const HeightCells& heights, SiteTable& sites, level::LevelImage& image,
+                             PlacedCounts& counts, RunServices& run, std::int16_t player, std::int16_t wildies,
+                             const SearchRectangle& rectangle) {
+    const SearchRectangle bounds = ClampAndOrder(rectangle);
     if (player >= 0 && player < 4) {
-        auto& site = SORSites[static_cast<std::size_t>(player)];
+        Cell& site = sites.cells[static_cast<std::size_t>(player)];
         site = {0, 0};
-        const auto [sx, sy] = FindSORSite(bounds.xMin, bounds.yMin, bounds.xMax, bounds.yMax);
-        site = {sx, sy};
-        AddObject(sx, sy, ReincarnationSiteRecord(static_cast<std::uint8_t>(player)));
+        site = FindSORSite(heights, sites, run, bounds);
+        const auto [sx, sy] = site;
+        image.AddObject(sx, sy, level::ReincarnationSiteRecord(static_cast<std::uint8_t>(player)), run.status);
 
         // The search made all eight neighbours land, so the wildies need no test.
         if (sx != 0 && sy != 0) {
             for (const WildiePair& pair : WildiePairs) {
                 if (wildies < pair.threshold) continue;
                 for (const Offset& at : {pair.first, pair.second})
-                    AddObject(checked::toByte(sx + at.dx), checked::toByte(sy + at.dy), WildieRecord());
-                WildieCount = checked::add16(WildieCount, 2);
+                    image.AddObject(checked::toByte(sx + at.dx), checked::toByte(sy + at.dy), level::WildieRecord(),
+                                    run.status);
+                counts.wildies = checked::add16(counts.wildies, 2);
             }
         }
     }
-    StepProgress();
+    run.progress.StepProgress();
 }
 
 // Cells of the square outside the grid are skipped; a negative radius levels
 // nothing. Only the part inside the grid is visited, so a huge radius costs no
 // more than the whole grid.
-void clsRMG::LevelReincarnationSite(std::int16_t radius) {
-    const auto& site = SORSites[static_cast<std::size_t>(checked::index(SORPlayer, 4))];
-    const int sx = site[0];
-    const int sy = site[1];
-    const std::int32_t height = Height(sx, sy);
+void LevelReincarnationSite(HeightCells& heights, const SiteTable& sites, std::int16_t radius) {
+    const Cell& site = sites.cells[static_cast<std::size_t>(checked::index(sites.lastPlayer, 4))];
+    const int sx = site.x;
+    const int sy = site.y;
+    const std::int32_t height = terrain::cellAt(heights, sx, sy);
     const int last = level::MapSize - 1;
     for (int x = std::max(sx - radius, 0); x <= std::min(sx + radius, last); ++x)
-        for (int y = std::max(sy - radius, 0); y <= std::min(sy + radius, last); ++y) Height(x, y) = height;
+        for (int y = std::max(sy - radius, 0); y <= std::min(sy + radius, last); ++y) heights[x][y] = height;
 }
+
+}  // namespace placement

@@ -10,10 +10,10 @@
 #include <cmath>
 
 #include "../CheckedArithmetic.h"
-#include "../ScriptNumbers.h"
-#include "../clsRMG.h"
-#include "PlacementRecords.h"
-#include "SearchRectangle.h"
+#include "../script/ScriptNumbers.h"
+#include "Placement.h"
+
+namespace placement {
 
 namespace {
 
@@ -29,48 +29,55 @@ std::int32_t roundedProduct(std::int16_t landCells, float density) {
     return checked::toInt32(static_cast<long long>(rounded));
 }
 
-}  // namespace
-
-void clsRMG::ScatterObjects(float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax,
-                            const std::function<void(std::uint8_t, std::uint8_t)>& place) {
-    const SearchRectangle bounds = ClampAndOrder(xMin, yMin, xMax, yMax);
+// Scatters over the land of a rectangle; `place` appends one object at a land
+// cell clear of the sites and raises its counter.
+void ScatterObjects(const HeightCells& heights, const SiteTable& sites, RunServices& run, float density,
+                    const SearchRectangle& rectangle, const std::function<void(std::uint8_t, std::uint8_t)>& place) {
+    const SearchRectangle bounds = ClampAndOrder(rectangle);
 
     // The loop bounds are bytes; a cell past the grid fails the line here,
     // before anything is placed.
     const std::uint8_t xLast = checked::toByte(bounds.xMax);
     const std::uint8_t yLast = checked::toByte(bounds.yMax);
-    AreaLandCount = 0;
+    std::int16_t areaLand = 0;
     for (int x = bounds.xMin; x <= xLast; ++x)
         for (int y = bounds.yMin; y <= yLast; ++y)
-            if (Height(x, y) != 0) AreaLandCount = checked::add16(AreaLandCount, 1);
+            if (terrain::cellAt(heights, x, y) != 0) areaLand = checked::add16(areaLand, 1);
 
-    const std::int16_t lastAttempt = checked::toInt16(roundedProduct(AreaLandCount, density) / DensityDivisor);
+    const std::int16_t lastAttempt = checked::toInt16(roundedProduct(areaLand, density) / DensityDivisor);
     for (int attempt = 0; attempt <= lastAttempt; ++attempt) {
         bool onLand = false;
         std::uint8_t x = 0;
         std::uint8_t y = 0;
+        run.progress.checkStop();
         for (int pair = 0; pair < DrawPairsPerAttempt && !onLand; ++pair) {
-            x = checked::toByte(RandomInteger(bounds.xMin, bounds.xMax));
-            y = checked::toByte(RandomInteger(bounds.yMin, bounds.yMax));
-            onLand = Height(x, y) != 0;
+            x = checked::toByte(run.random.RandomInteger(bounds.xMin, bounds.xMax));
+            y = checked::toByte(run.random.RandomInteger(bounds.yMin, bounds.yMax));
+            onLand = terrain::cellAt(heights, x, y) != 0;
         }
-        if (onLand && IsClearOfSites(x, y, ScatterClearance)) place(x, y);
+        if (onLand && IsClearOfSites(sites, x, y, ScatterClearance)) place(x, y);
     }
-    StepProgress();
+    run.progress.StepProgress();
 }
 
-void clsRMG::CreateWildies(float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax) {
-    ScatterObjects(density, xMin, yMin, xMax, yMax, [this](std::uint8_t x, std::uint8_t y) {
-        AddObject(x, y, WildieRecord());
-        WildieCount = checked::add16(WildieCount, 1);
+}  // namespace
+
+void CreateWildies(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
+                   RunServices& run, float density, const SearchRectangle& rectangle) {
+    ScatterObjects(heights, sites, run, density, rectangle, [&](std::uint8_t x, std::uint8_t y) {
+        image.AddObject(x, y, level::WildieRecord(), run.status);
+        counts.wildies = checked::add16(counts.wildies, 1);
     });
 }
 
 // The tree kind is drawn only once a clear cell is found.
-void clsRMG::CreateTrees(float density, std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax) {
-    ScatterObjects(density, xMin, yMin, xMax, yMax, [this](std::uint8_t x, std::uint8_t y) {
-        const auto kind = static_cast<std::uint8_t>(RandomInteger(1, 3));
-        AddObject(x, y, TreeRecord(kind));
-        TreeCount = checked::add16(TreeCount, 1);
+void CreateTrees(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
+                 RunServices& run, float density, const SearchRectangle& rectangle) {
+    ScatterObjects(heights, sites, run, density, rectangle, [&](std::uint8_t x, std::uint8_t y) {
+        const auto kind = static_cast<std::uint8_t>(run.random.RandomInteger(1, 3));
+        image.AddObject(x, y, level::TreeRecord(kind), run.status);
+        counts.trees = checked::add16(counts.trees, 1);
     });
 }
+
+}  // namespace placement

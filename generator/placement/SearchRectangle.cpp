@@ -9,6 +9,8 @@
 
 #include "../CheckedArithmetic.h"
 
+namespace placement {
+
 namespace {
 
 void clampAndOrder(std::int16_t& low, std::int16_t& high) {
@@ -22,8 +24,10 @@ void clampAndOrder(std::int16_t& low, std::int16_t& high) {
 
 }  // namespace
 
-SearchRectangle ClampAndOrder(std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax) {
-    clampAndOrder(xMin, xMax);
-    clampAndOrder(yMin, yMax);
-    return {xMin, yMin, xMax, yMax};
+SearchRectangle ClampAndOrder(SearchRectangle rectangle) {
+    clampAndOrder(rectangle.xMin, rectangle.xMax);
+    clampAndOrder(rectangle.yMin, rectangle.yMax);
+    return rectangle;
 }
+
+}  // namespace placement

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace placement {
+
 struct SearchRectangle {
     std::int16_t xMin;
     std::int16_t yMin;
@@ -14,4 +16,6 @@ struct SearchRectangle {
 // Clamps the lower bounds into 0-127 and puts each pair in order. The upper
 // bounds stay unclamped, and a lower bound taken from a negative upper bound
 // is a byte overflow (ScriptFault).
-SearchRectangle ClampAndOrder(std::int16_t xMin, std::int16_t yMin, std::int16_t xMax, std::int16_t yMax);
+SearchRectangle ClampAndOrder(SearchRectangle rectangle);
+
+}  // namespace placement

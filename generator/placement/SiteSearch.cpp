@@ -11,8 +11,9 @@
 #include <array>
 
 #include "../CheckedArithmetic.h"
-#include "../clsRMG.h"
-#include "SearchRectangle.h"
+#include "Placement.h"
+
+namespace placement {
 
 namespace {
 
@@ -25,35 +26,35 @@ constexpr std::uint8_t SiteClearance = 15;
 
 }  // namespace
 
-bool clsRMG::IsClearOfSites(std::uint8_t x, std::uint8_t y, std::uint8_t r) const {
-    for (int player = 0; player < Players; ++player) {
-        const auto& site = SORSites[static_cast<std::size_t>(checked::index(player, 4))];
-        const bool insideX = site[0] >= x - r && site[0] <= x + r + 1;
-        const bool insideY = site[1] >= y - r && site[1] <= y + r + 1;
+bool IsClearOfSites(const SiteTable& sites, std::uint8_t x, std::uint8_t y, std::uint8_t r) {
+    for (int player = 0; player < sites.players; ++player) {
+        const Cell& site = sites.cells[static_cast<std::size_t>(checked::index(player, 4))];
+        const bool insideX = site.x >= x - r && site.x <= x + r + 1;
+        const bool insideY = site.y >= y - r && site.y <= y + r + 1;
         if (insideX && insideY) return false;
     }
     return true;
 }
 
-std::pair<std::uint8_t, std::uint8_t> clsRMG::FindSORSite(std::int16_t xMin, std::int16_t yMin, std::int16_t xMax,
-                                                          std::int16_t yMax) {
-    const std::array<SearchRectangle, 2> passes{SearchRectangle{xMin, yMin, xMax, yMax}, FallbackBounds};
-    for (const SearchRectangle& bounds : passes) {
+Cell FindSORSite(const HeightCells& heights, const SiteTable& sites, RunServices& run, const SearchRectangle& bounds) {
+    const std::array<SearchRectangle, 2> passes{bounds, FallbackBounds};
+    for (const SearchRectangle& pass : passes) {
         for (int attempt = 0; attempt < AttemptsPerPass; ++attempt) {
-            const std::uint8_t x = checked::toByte(RandomInteger(bounds.xMin, bounds.xMax));
-            const std::uint8_t y = checked::toByte(RandomInteger(bounds.yMin, bounds.yMax));
-            if (Height(x, y) == 0) continue;
+            const std::uint8_t x = checked::toByte(run.random.RandomInteger(pass.xMin, pass.xMax));
+            const std::uint8_t y = checked::toByte(run.random.RandomInteger(pass.yMin, pass.yMax));
+            if (terrain::cellAt(heights, x, y) == 0) continue;
 
             bool solidBlock = true;
             for (int dx = -BlockBelow; dx <= BlockAbove; ++dx)
                 for (int dy = -BlockBelow; dy <= BlockAbove; ++dy)
-                    if (Height(x + dx, y + dy) == 0) solidBlock = false;
+                    if (terrain::cellAt(heights, x + dx, y + dy) == 0) solidBlock = false;
 
-            const bool clear = IsClearOfSites(x, y, SiteClearance);
+            const bool clear = IsClearOfSites(sites, x, y, SiteClearance);
             if (solidBlock && clear) return {x, y};
         }
     }
-    ScriptError = "Insufficient land for SOR! ";
-    Scripterr = true;
+    run.status.fail("Insufficient land for SOR! ");
     return {0, 0};
 }
+
+}  // namespace placement

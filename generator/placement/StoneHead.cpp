@@ -9,13 +9,15 @@
 // is counted even when the object list is full.
 
 #include "../CheckedArithmetic.h"
-#include "../LevelHeader.h"
-#include "../clsRMG.h"
+#include "../level/LevelHeader.h"
+#include "Placement.h"
+
+namespace placement {
 
 namespace {
 
+using level::NoOwner;
 constexpr int SearchAttempts = 1000;
-constexpr std::uint8_t NoOwner = 255;
 
 struct KindSettings {
     std::uint8_t kindCode;
@@ -69,32 +71,33 @@ ObjectRecord markerRecord(std::int16_t variant) {
 
 }  // namespace
 
-void clsRMG::CreateStoneHead(std::int16_t kindSelector, std::int16_t radius, std::int16_t value3, std::int16_t value4,
-                             std::int16_t value5, std::int16_t choice, std::int16_t xMin, std::int16_t yMin,
-                             std::int16_t xMax, std::int16_t yMax) {
-    ObjectRecord link = linkRecord(kindSelector, value3, value4, value5);
-    const ObjectRecord head = stoneHeadRecord(choice);
+void CreateStoneHead(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image,
+                     PlacedCounts& counts, RunServices& run, const StoneHeadRequest& request) {
+    ObjectRecord link = linkRecord(request.kindSelector, request.value3, request.value4, request.value5);
+    const ObjectRecord head = stoneHeadRecord(request.choice);
+    const SearchRectangle& area = request.rectangle;
 
     bool found = false;
     std::uint8_t x = 0;
     std::uint8_t y = 0;
     for (int attempt = 0; attempt < SearchAttempts && !found; ++attempt) {
-        x = checked::toByte(RandomInteger(xMin, xMax));
-        y = checked::toByte(RandomInteger(yMin, yMax));
-        found = Height(x, y) != 0 && IsClearOfSites(x, y, checked::toByte(radius));
+        x = checked::toByte(run.random.RandomInteger(area.xMin, area.xMax));
+        y = checked::toByte(run.random.RandomInteger(area.yMin, area.yMax));
+        found = terrain::cellAt(heights, x, y) != 0 && IsClearOfSites(sites, x, y, checked::toByte(request.radius));
     }
 
     if (found) {
-        AddObject(x, y, markerRecord(RandomInteger(0, 7)));
-        AddObject(x, y, head);
-        const auto headNumber = IntegerToBytes(ObjectNumber);
+        image.AddObject(x, y, markerRecord(run.random.RandomInteger(0, 7)), run.status);
+        image.AddObject(x, y, head, run.status);
+        const auto headNumber = IntegerToBytes(image.lastObjectNumber());
         link[13] = headNumber[0];
         link[14] = headNumber[1];
-        AddObject(x, y, link);
-        StoneHeadCount = checked::add16(StoneHeadCount, 1);
+        image.AddObject(x, y, link, run.status);
+        counts.heads = checked::add16(counts.heads, 1);
     } else {
-        ScriptError = "Insufficient land for Stonehead! ";
-        Scripterr = true;
+        run.status.fail("Insufficient land for Stonehead! ");
     }
-    StepProgress();
+    run.progress.StepProgress();
 }
+
+}  // namespace placement

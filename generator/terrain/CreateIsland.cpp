@@ -5,17 +5,21 @@
 // Deliberate: Shape 1 is the polygon, 2 the rectangle and every other value the
 // random-walk blob. Each island makes exactly one progress step, after its fill.
 
-#include "../clsRMG.h"
+#include "CreateIsland.h"
 
-void clsRMG::CreateIsland(std::int16_t Shape, std::int16_t Size, std::int16_t Height, std::uint8_t MinPoints,
-                          std::uint8_t MaxPoints, std::int16_t X1, std::int16_t Y1, std::int16_t X2, std::int16_t Y2) {
-    const terrain::IslandBounds bounds = terrain::prepareIslandBounds(Size, X1, Y1, X2, Y2);
-    if (Shape == 1)
-        MarkPolygon(bounds, MinPoints, MaxPoints);
-    else if (Shape == 2)
-        MarkRectangle(bounds);
+namespace terrain {
+
+void CreateIsland(HeightCells& heights, RandomSource& random, Progress& progress, const Algorithms& algorithms,
+                  const IslandRequest& request) {
+    const IslandBounds bounds = prepareIslandBounds(request.size, request.x1, request.y1, request.x2, request.y2);
+    if (request.shape == 1)
+        MarkPolygon(heights, random, bounds, request.minPoints, request.maxPoints);
+    else if (request.shape == 2)
+        MarkRectangle(heights, bounds);
     else
-        MarkRandomWalk(bounds);
-    FillIsland(Height);
-    StepProgress();
+        MarkRandomWalk(heights, random, progress, bounds);
+    FillIsland(heights, algorithms, request.height);
+    progress.StepProgress();
 }
+
+}  // namespace terrain

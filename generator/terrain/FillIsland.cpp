@@ -5,13 +5,17 @@
 // sides. A Height of -1 writes the marker itself, so such an island stays
 // marked for the next one to take over.
 
-#include "../clsRMG.h"
+#include "CreateIsland.h"
 
-void clsRMG::FillIsland(std::int16_t Height) {
-    terrainAlgorithms_->markEnclosedCells(HeightGrid);
-    for (auto& column : HeightGrid) {
+namespace terrain {
+
+void FillIsland(HeightCells& heights, const Algorithms& algorithms, std::int16_t Height) {
+    algorithms.markEnclosedCells(heights);
+    for (auto& column : heights) {
         for (std::int32_t& cell : column) {
-            cell = cell == terrain::OutlineMarker ? Height : cell;  // a plain store, so it vectorises
+            cell = cell == OutlineMarker ? Height : cell;  // a plain store, so it vectorises
         }
     }
 }
+
+}  // namespace terrain

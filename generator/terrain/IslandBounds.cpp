@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "../CheckedArithmetic.h"
-#include "../LevelLayout.h"
-#include "../ScriptNumbers.h"
+#include "../level/LevelLayout.h"
+#include "../script/ScriptNumbers.h"
 
 namespace terrain {
 

@@ -12,7 +12,9 @@
 //   outside its rectangle, or around holes it cannot reach, still ends.
 
 #include "../CheckedArithmetic.h"
-#include "../clsRMG.h"
+#include "CreateIsland.h"
+
+namespace terrain {
 
 namespace {
 
@@ -29,8 +31,8 @@ struct Walker {
     int heading;
 
     void step(int towards) {
-        x = terrain::wrap(x + stepX[towards]);
-        y = terrain::wrap(y + stepY[towards]);
+        x = wrap(x + stepX[towards]);
+        y = wrap(y + stepY[towards]);
         heading = towards;
     }
 
@@ -49,12 +51,12 @@ struct Walker {
 
     // Right, straight on, left: the first free neighbour is taken. When all
     // three are marked the walker turns back and runs over marked cells.
-    void move(const terrain::HeightCells& grid) {
+    void move(const HeightCells& grid) {
         for (const int turn : {1, 0, 3}) {
             const int towards = (heading + turn) % 4;
-            const int nextX = terrain::wrap(x + stepX[towards]);
-            const int nextY = terrain::wrap(y + stepY[towards]);
-            if (grid[nextX][nextY] != terrain::OutlineMarker) {
+            const int nextX = wrap(x + stepX[towards]);
+            const int nextY = wrap(y + stepY[towards]);
+            if (grid[nextX][nextY] != OutlineMarker) {
                 step(towards);
                 return;
             }
@@ -62,28 +64,31 @@ struct Walker {
         const int back = (heading + 2) % 4;
         do {
             step(back);
-        } while (grid[x][y] == terrain::OutlineMarker && !atStopValue());
+        } while (grid[x][y] == OutlineMarker && !atStopValue());
     }
 };
 
 }  // namespace
 
-void clsRMG::MarkRandomWalk(const terrain::IslandBounds& bounds) {
+void MarkRandomWalk(HeightCells& heights, RandomSource& random, const Progress& progress, const IslandBounds& bounds) {
     const std::int16_t half = bounds.Size / 2;
-    const std::int16_t startX = RandomInteger(checked::add16(bounds.X1, half), checked::sub16(bounds.X2, half));
-    const std::int16_t startY = RandomInteger(checked::add16(bounds.Y1, half), checked::sub16(bounds.Y2, half));
-    Height(startX, startY) = terrain::OutlineMarker;
+    const std::int16_t startX = random.RandomInteger(checked::add16(bounds.X1, half), checked::sub16(bounds.X2, half));
+    const std::int16_t startY = random.RandomInteger(checked::add16(bounds.Y1, half), checked::sub16(bounds.Y2, half));
+    cellAt(heights, startX, startY) = OutlineMarker;
 
-    Walker walker{startX, terrain::wrap(startY - 1), North};
+    Walker walker{startX, wrap(startY - 1), North};
     std::int16_t count = 0;
     for (long markSteps = 0; markSteps < MaxMarkSteps; ++markSteps) {
-        if (bounds.contains(walker.x, walker.y) && RandomInteger(0, 1) == 0) {
-            std::int32_t& cell = HeightGrid[walker.x][walker.y];
-            if (cell == terrain::OutlineMarker) return;
-            cell = terrain::OutlineMarker;
+        progress.checkStop();
+        if (bounds.contains(walker.x, walker.y) && random.RandomInteger(0, 1) == 0) {
+            std::int32_t& cell = heights[walker.x][walker.y];
+            if (cell == OutlineMarker) return;
+            cell = OutlineMarker;
             count = checked::add16(count, 1);
         }
-        walker.move(HeightGrid);
+        walker.move(heights);
         if (count >= bounds.TargetArea) return;
     }
 }
+
+}  // namespace terrain

@@ -11,17 +11,19 @@
 //   divided by 8 truncating towards zero;
 // - one progress step per call, whatever the number of passes.
 
-#include "../CheckedArithmetic.h"
-#include "../clsRMG.h"
+#include "SmoothLand.h"
 
-void clsRMG::SmoothLand(std::int16_t Passes) {
-    using terrain::wrap;
-    lastSmoothingChangedLand_ = false;
+#include "../CheckedArithmetic.h"
+
+namespace terrain {
+
+bool SmoothLand(HeightCells& heights, Progress& progress, std::int16_t Passes) {
+    bool changed = false;
     for (int pass = 1; pass <= Passes; ++pass) {
         for (int x = 0; x < level::MapSize; ++x) {
-            const auto& west = HeightGrid[static_cast<std::size_t>(wrap(x - 1))];
-            const auto& east = HeightGrid[static_cast<std::size_t>(wrap(x + 1))];
-            auto& column = HeightGrid[static_cast<std::size_t>(x)];
+            const auto& west = heights[static_cast<std::size_t>(wrap(x - 1))];
+            const auto& east = heights[static_cast<std::size_t>(wrap(x + 1))];
+            auto& column = heights[static_cast<std::size_t>(x)];
             for (int y = 0; y < level::MapSize; ++y) {
                 if (column[y] == 0) continue;
                 const int north = wrap(y - 1);
@@ -32,10 +34,13 @@ void clsRMG::SmoothLand(std::int16_t Passes) {
                     checked::toInt16(column[north]), checked::toInt16(column[south])};
                 std::int16_t sum = 0;
                 for (const std::int16_t height : neighbours) sum = checked::add16(sum, height);
-                if (column[y] != sum / 8) lastSmoothingChangedLand_ = true;
+                if (column[y] != sum / 8) changed = true;
                 column[y] = sum / 8;
             }
         }
     }
-    StepProgress();
+    progress.StepProgress();
+    return changed;
 }
+
+}  // namespace terrain

@@ -2,9 +2,10 @@
 
 // Runs a script through GenerateMap and keeps everything a test looks at.
 
-#include "clsRMG.h"
+#include "Generator.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 struct ScriptRun {
@@ -19,20 +20,19 @@ struct ScriptRun {
     bool failed = false;
 };
 
-inline ScriptRun runScript(clsRMG& generator, const std::string& script, std::uint8_t players = 0,
+inline ScriptRun toScriptRun(const GenerationResult& result) {
+    return {result.level,         result.header,      result.resultText,
+            result.statsText,     result.progressLog, result.progressSteps,
+            result.objectCount,   result.players,     result.outcome != RunOutcome::Succeeded};
+}
+
+inline ScriptRun runScript(Generator& generator, const std::string& script, std::uint8_t players = 0,
                            std::uint32_t seed = 12345) {
-    ScriptRun run;
-    generator.GenerateMap(run.level, run.header, players, script, run.result, run.stats, seed);
-    run.progressLog = generator.ProgressText;
-    run.steps = generator.StepsTaken();
-    run.objects = generator.ObjectCount();
-    run.players = generator.Players;
-    run.failed = generator.Scripterr;
-    return run;
+    return toScriptRun(generator.GenerateMap(script, players, RunOptions::withSeed(seed)));
 }
 
 inline ScriptRun runScript(const std::string& script, std::uint8_t players = 0, std::uint32_t seed = 12345) {
-    clsRMG generator;
+    Generator generator;
     return runScript(generator, script, players, seed);
 }
 

@@ -1,6 +1,6 @@
 #include "ScriptNumbers.h"
 
-#include "CheckedArithmetic.h"
+#include "../CheckedArithmetic.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,8 +3,8 @@
 
 #include "LevelHeader.h"
 
-#include "CheckedArithmetic.h"
-#include "clsRMG.h"
+#include "../CheckedArithmetic.h"
+#include "LevelLayout.h"
 
 std::array<std::uint8_t, 4> LongToBytes(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -17,20 +17,22 @@ std::array<std::uint8_t, 2> IntegerToBytes(std::int16_t value) {
     return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8)};
 }
 
-void clsRMG::WriteHeader(std::int16_t levelValue1, std::int16_t levelValue2, std::int32_t spValue,
-                         std::int32_t huValue, bool goFlag) {
-    // The remainder keeps the value's sign, so a negative level value is no byte.
-    const std::uint8_t level1 = checked::byteArgument(levelValue1 % 256);
-    const std::uint8_t level2 = checked::byteArgument(levelValue2 % 256);
+namespace level {
 
-    auto put = [this](std::size_t at, std::uint8_t byte) { Header[at] = static_cast<char>(byte); };
-    const auto sp = LongToBytes(spValue);
-    const auto hu = LongToBytes(huValue);
+std::string WriteHeader(const HeaderValues& values, std::uint8_t players, bool goFlag) {
+    // The remainder keeps the value's sign, so a negative level value is no byte.
+    const std::uint8_t level1 = checked::byteArgument(values.levelValue1 % 256);
+    const std::uint8_t level2 = checked::byteArgument(values.levelValue2 % 256);
+
+    std::string header(HeaderBytes, '\0');
+    auto put = [&header](std::size_t at, std::uint8_t byte) { header[at] = static_cast<char>(byte); };
+    const auto sp = LongToBytes(values.spValue);
+    const auto hu = LongToBytes(values.huValue);
     for (std::size_t i = 0; i < 4; ++i) {
         put(i, sp[i]);
         put(4 + i, hu[i]);
     }
-    put(88, Players);
+    put(88, players);
     put(89, 130);
     put(90, 130);
     put(91, 130);
@@ -41,4 +43,7 @@ void clsRMG::WriteHeader(std::int16_t levelValue1, std::int16_t levelValue2, std
     put(96, level1);
     put(97, level2);
     put(98, goFlag ? 2 : 0);
+    return header;
 }
+
+}  // namespace level

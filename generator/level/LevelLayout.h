@@ -34,5 +34,3 @@ inline unsigned heightAt(const std::string& image, int column, int row) {
 }
 
 }  // namespace level
-
-using ObjectRecord = std::array<std::uint8_t, level::RecordBytes>;

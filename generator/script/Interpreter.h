@@ -1,0 +1,42 @@
+#pragma once
+
+// The script interpreter: cuts the script into lines, carries out each line's
+// command through the command table, and turns the first failure into the
+// composed error text.
+
+#include <string>
+#include <string_view>
+
+#include "../RunServices.h"
+#include "../RunState.h"
+#include "../terrain/TerrainAlgorithms.h"
+
+namespace script {
+
+// What one line may reach.
+struct LineContext {
+    RunState& state;
+    RunServices& run;
+    ScriptCarryOver& carried;
+    const terrain::Algorithms& algorithms;
+};
+
+struct Command {
+    const char* letters;  // the two letters that select it
+    const char* keyword;  // the usual spelling
+    int valueColumn;      // 1-based column its value starts at
+    bool fromRawLine;     // AU and DE keep the line's case and blanks
+    void (*run)(LineContext& line, const std::string& value);
+};
+
+// The command a normalised line selects, or nullptr.
+const Command* findCommand(std::string_view normalisedLine);
+
+// Runs the whole script on a fresh state; leaves the result in state.status.
+void ProcessScript(std::string script, LineContext& context);
+
+// Carries out one line; false when its command letters match no command.
+// A fault escapes to the caller.
+bool RunLine(LineContext& context, const std::string& rawLine);
+
+}  // namespace script

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+
+#include "../Progress.h"
+#include "TerrainGrids.h"
+
+namespace terrain {
+
+// Smooths the land `Passes` times and makes one progress step. Returns whether
+// any cell changed.
+bool SmoothLand(HeightCells& heights, Progress& progress, std::int16_t Passes);
+
+}  // namespace terrain
