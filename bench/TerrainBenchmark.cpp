@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "DefaultScript.h"
-#include "GeneratorAccess.h"
+#include "Generator.h"
 #include "LiteralTerrain.h"
 
 namespace {
@@ -31,16 +31,15 @@ std::string heavyScript(int islands) {
 
 constexpr std::uint32_t seed = 20240601;
 
-void generate(clsRMG& generator, const std::string& script) {
-    std::string level, header, result, stats;
-    generator.GenerateMap(level, header, 0, script, result, stats, seed);
-    if (generator.Scripterr) std::fprintf(stderr, "benchmark script failed: %s\n", result.c_str());
-    benchmark::DoNotOptimize(level.data());
+std::string generate(Generator& generator, const std::string& script) {
+    GenerationResult result = generator.GenerateMap(script, 0, RunOptions::withSeed(seed));
+    if (!result.succeeded()) std::fprintf(stderr, "benchmark script failed: %s\n", result.resultText.c_str());
+    benchmark::DoNotOptimize(result.level.data());
+    return std::move(result.level);
 }
 
 void BM_Generation(benchmark::State& state, std::string script, const terrain::Algorithms* algorithms) {
-    clsRMG generator;
-    clsRMGTestAccess::useTerrainAlgorithms(generator, *algorithms);
+    Generator generator(*algorithms);
     for (auto _ : state) generate(generator, script);
 }
 
@@ -55,8 +54,7 @@ void captureThenEnclose(terrain::HeightCells& grid) {
 const std::vector<terrain::HeightCells>& heavyOutlines() {
     static const bool captured = [] {
         static constexpr terrain::Algorithms capturing{&captureThenEnclose, &terrain::surveyIslands};
-        clsRMG generator;
-        clsRMGTestAccess::useTerrainAlgorithms(generator, capturing);
+        Generator generator(capturing);
         generate(generator, heavyScript(200));
         return true;
     }();
@@ -66,9 +64,13 @@ const std::vector<terrain::HeightCells>& heavyOutlines() {
 
 const terrain::HeightCells& heavyFinalGrid() {
     static const terrain::HeightCells grid = [] {
-        clsRMG generator;
-        generate(generator, heavyScript(200));
-        return clsRMGTestAccess::grid(generator);
+        Generator generator;
+        const std::string level = generate(generator, heavyScript(200));
+        terrain::HeightCells heights{};  // the heavy map's heights all fit the level file
+        for (int x = 0; x < level::MapSize; ++x)
+            for (int y = 0; y < level::MapSize; ++y)
+                heights[x][y] = static_cast<std::int32_t>(level::heightAt(level, x, level::MapSize - 1 - y));
+        return heights;
     }();
     return grid;
 }
@@ -99,7 +101,7 @@ void BM_Survey(benchmark::State& state, const terrain::Algorithms* algorithms) {
 
 void BM_IslandScaling(benchmark::State& state) {
     const std::string script = heavyScript(static_cast<int>(state.range(0)));
-    clsRMG generator;
+    Generator generator;
     for (auto _ : state) generate(generator, script);
 }
 

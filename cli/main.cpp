@@ -2,9 +2,9 @@
 
 #include "DefaultScript.h"
 #include "FileIO.h"
-#include "LevelFiles.h"
+#include "Generator.h"
 #include "PreviewPicture.h"
-#include "clsRMG.h"
+#include "level/LevelFiles.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -137,21 +137,24 @@ int main(int argc, char** argv) {
     if (!script) return exitCode;
 
     const auto players = static_cast<std::uint8_t>(options.players == "?" ? 0 : std::stoi(options.players));
-    clsRMG generator;
-    std::string level, header, result, stats;
+    Generator generator;
+    RunOptions runOptions;
+    runOptions.seed = options.seed;
     const auto started = std::chrono::steady_clock::now();
-    generator.GenerateMap(level, header, players, *script, result, stats, options.seed);
+    const GenerationResult generated = generator.GenerateMap(*script, players, runOptions);
     const auto finished = std::chrono::steady_clock::now();
+    const std::string& level = generated.level;
+    const std::string& header = generated.header;
 
     Outcome outcome;
-    outcome.result = result;
-    outcome.ok = !generator.Scripterr;
-    outcome.seed = generator.Seed();
-    outcome.players = generator.Players;
-    outcome.stats = stats;
-    outcome.progressLog = generator.ProgressText;
-    outcome.progressSteps = generator.StepsTaken();
-    outcome.objects = generator.ObjectCount();
+    outcome.result = generated.resultText;
+    outcome.ok = generated.succeeded();
+    outcome.seed = generated.seed;
+    outcome.players = generated.players;
+    outcome.stats = generated.statsText;
+    outcome.progressLog = generated.progressLog;
+    outcome.progressSteps = generated.progressSteps;
+    outcome.objects = generated.objectCount;
     outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(finished - started).count();
 
     if (!options.output.empty() && (outcome.ok || options.saveOnError)) {

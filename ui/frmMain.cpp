@@ -6,10 +6,10 @@
 
 #include "Alerts.h"
 #include "ElapsedTime.h"
-#include "LevelLayout.h"
+#include "Generator.h"
 #include "Module.h"
 #include "StartPicture.h"
-#include "clsRMG.h"
+#include "level/LevelLayout.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -47,10 +47,7 @@ frmMain::frmMain(Module& module, FileDialogs& dialogs, Alerts& alerts)
     module_.gMap.assign(level::ImageBytes, '\0');
     DrawMap(Picture2, module_.gMap);  // Picture1 keeps the start picture until a map is shown
     Progress.hide();
-    RMG = std::make_unique<clsRMG>();
-    // Each progress step lets the window handle what is pending: the progress
-    // timer, repaints, clicks and drags.
-    RMG->SetProgressYield([] { QCoreApplication::processEvents(); });
+    RMG = std::make_unique<Generator>();
 }
 
 frmMain::~frmMain() = default;
@@ -158,8 +155,19 @@ void frmMain::cmdRandomMap_Click() {
 
     const QDateTime started = QDateTime::currentDateTime();
     generating_ = true;
-    RMG->GenerateMap(module_.gMap, module_.gHeader, module_.gPlayers, module_.gScript, module_.gScriptError,
-                     module_.gStatsText);
+    RunOptions options;
+    // Each progress step lets the window handle what is pending: the progress
+    // timer, repaints, clicks and drags.
+    options.progress = [this](const ProgressReport& report) {
+        progressLog_ = report.log;
+        progressPercent_ = report.percent;
+        QCoreApplication::processEvents();
+    };
+    GenerationResult generated = RMG->GenerateMap(module_.gScript, module_.gPlayers, options);
+    module_.gMap = std::move(generated.level);
+    module_.gHeader = std::move(generated.header);
+    module_.gScriptError = std::move(generated.resultText);
+    module_.gStatsText = std::move(generated.statsText);
     generating_ = false;
     const QDateTime stopped = QDateTime::currentDateTime();
 
@@ -170,7 +178,7 @@ void frmMain::cmdRandomMap_Click() {
                              ElapsedTime(started, stopped) + QStringLiteral(" second(s)"));
     cmdRandomMap.setEnabled(true);
 
-    const QString result = QString::fromLatin1(RMG->ScriptError);
+    const QString result = QString::fromLatin1(module_.gScriptError);
     if (result.isEmpty()) {
         lblError.hide();
         return;
@@ -181,10 +189,10 @@ void frmMain::cmdRandomMap_Click() {
 }
 
 void frmMain::tmrProgress_Timer() {
-    lblProgress.setPlainText(shownText(RMG->ProgressText));
+    lblProgress.setPlainText(shownText(progressLog_));
     Progress.setMaximum(100);
-    if (RMG->Progress <= Progress.maximum()) {
-        Progress.setValue(RMG->Progress);
+    if (progressPercent_ <= Progress.maximum()) {
+        Progress.setValue(progressPercent_);
         lblProgress.moveCursor(QTextCursor::End);  // keeps the newest phase in view
     }
 }

@@ -21,7 +21,7 @@
 
 class Alerts;
 class FileDialogs;
-class clsRMG;
+class Generator;
 struct Module;
 
 class frmMain : public QWidget {
@@ -67,8 +67,10 @@ private:
     Module& module_;
     FileDialogs& dialogs_;
     Alerts& alerts_;
-    std::unique_ptr<clsRMG> RMG;
+    std::unique_ptr<Generator> RMG;
     bool generating_ = false;
+    std::string progressLog_;  // as of the last progress step
+    int progressPercent_ = 0;
     QString lastLevelPath_;  // where Save proposes to write: the level last opened or saved
     std::int16_t MouseDX = 0;
     std::int16_t MouseDY = 0;

@@ -5,8 +5,8 @@
 #include "Alerts.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
-#include "LevelFiles.h"
-#include "LevelLayout.h"
+#include "level/LevelFiles.h"
+#include "level/LevelLayout.h"
 #include "Module.h"
 #include "frmMain.h"
 

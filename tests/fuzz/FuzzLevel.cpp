@@ -4,7 +4,7 @@
 // bytes, and the slot before the object area must all draw inside the picture.
 
 #include "DrawMap.h"
-#include "LevelLayout.h"
+#include "level/LevelLayout.h"
 
 #include <algorithm>
 #include <cstddef>

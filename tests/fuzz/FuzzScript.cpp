@@ -1,10 +1,11 @@
 // Fuzzes the whole interpreter: the first byte picks the player count, the
 // next four the seed, the rest is the script. Every run must end with a
-// full-size level and header and a result text consistent with Scripterr.
+// full-size level and header and a result text consistent with its outcome.
 
-#include "LevelLayout.h"
-#include "clsRMG.h"
+#include "Generator.h"
+#include "level/LevelLayout.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +24,8 @@ void check(bool condition, const char* what) {
 // Scripts can legitimately ask for minutes of work (32767 islands, dense
 // scatters over one land cell). Such runs are ended at a progress step once
 // they pass this budget: fuzzing looks for faults, and a loop that never
-// reaches a progress step is still caught by the fuzzer's own timeout.
+// reaches a stop check is still caught by the fuzzer's own timeout.
 constexpr auto RunBudget = std::chrono::seconds(3);
-struct BudgetSpent {};
 
 }  // namespace
 
@@ -37,22 +37,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // One generator serves every input, as in the window; only the GO flag
     // carries over between runs.
-    static clsRMG generator;
+    static Generator generator;
+    // A run past its budget is stopped through the stop flag at its next
+    // progress step or long-loop check, exactly as a user's Stop would.
+    std::atomic<bool> stop{false};
     const auto started = std::chrono::steady_clock::now();
-    generator.SetProgressYield([started] {
-        if (std::chrono::steady_clock::now() - started > RunBudget) throw BudgetSpent{};
-    });
-    std::string level, header, result, stats;
-    try {
-        generator.GenerateMap(level, header, players, script, result, stats, seed);
-    } catch (const BudgetSpent&) {
-        return 0;
-    }
+    RunOptions options = RunOptions::withSeed(seed);
+    options.stop = &stop;
+    options.progress = [&](const ProgressReport&) {
+        if (std::chrono::steady_clock::now() - started > RunBudget) stop = true;
+    };
+    const GenerationResult result = generator.GenerateMap(script, players, options);
 
-    check(level.size() == level::ImageBytes, "level image size");
-    check(header.size() == level::HeaderBytes, "header size");
-    check((result == "Script Processing OK") == !generator.Scripterr, "result text matches Scripterr");
-    check(generator.ObjectCount() <= level::RecordSlots, "at most 2000 records");
-    if (generator.Scripterr) check(header == std::string(level::HeaderBytes, '\0'), "failed run leaves header zero");
+    check(result.level.size() == level::ImageBytes, "level image size");
+    check(result.header.size() == level::HeaderBytes, "header size");
+    check((result.resultText == "Script Processing OK") == result.succeeded(), "result text matches the outcome");
+    check(result.objectCount <= level::RecordSlots, "at most 2000 records");
+    if (!result.succeeded())
+        check(result.header == std::string(level::HeaderBytes, '\0'), "failed or stopped run leaves header zero");
     return 0;
 }

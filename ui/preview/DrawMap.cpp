@@ -1,7 +1,7 @@
 #include "DrawMap.h"
 
 #include "HSLtoRGB.h"
-#include "LevelLayout.h"
+#include "level/LevelLayout.h"
 
 #include <algorithm>
 #include <cmath>
