@@ -16,11 +16,12 @@ std::uint32_t clockSeed() {
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
-std::vector<PlacedSite> sitesIn(const std::string& image) {
+// Reads the `objectCount` appended records: an OB line may append one whose
+// model and type are 0, so an empty-looking slot does not end the list.
+std::vector<PlacedSite> sitesIn(const std::string& image, int objectCount) {
     std::vector<PlacedSite> sites;
-    for (int k = 1; k <= level::RecordSlots; ++k) {
+    for (int k = 1; k <= objectCount; ++k) {
         const level::StoredObject object = level::objectInSlot(image, k);
-        if (object.empty()) break;  // the generator fills slots from the first on
         if (object.kind() == level::ObjectKind::ReincarnationSite && object.owner < 4)
             sites.push_back({object.owner, object.x(), object.y()});
     }
@@ -77,6 +78,6 @@ GenerationResult Generator::GenerateMap(std::string script, std::uint8_t players
     result.objectCount = state->image.objectCount();
     result.header = std::move(state->header);
     result.level = state->image.release();
-    result.sites = sitesIn(result.level);
+    result.sites = sitesIn(result.level, result.objectCount);
     return result;
 }

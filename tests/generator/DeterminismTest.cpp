@@ -19,7 +19,7 @@ TEST(Determinism, SameSeedSameBytes) {
 }
 
 TEST(Determinism, AReusedGeneratorGivesTheSameBytesAsAFreshOne) {
-    clsRMG reused;
+    Generator reused;
     runScript(reused, defaultScript(), 4, 3);
     const ScriptRun again = runScript(reused, defaultScript(), 1, 9);
     const ScriptRun fresh = runScript(defaultScript(), 1, 9);

@@ -74,7 +74,7 @@ TEST(ScriptLimits, MoreThan32767CharactersFails) {
 }
 
 TEST(ScriptLimits, ALineReportKeepsNoTextFromAnEarlierRun) {
-    clsRMG generator;
+    Generator generator;
     runScript(generator, crlf({"SPIRIT=lots"}));
     EXPECT_EQ(runScript(generator, linesOf(201, "//")).result, "Error on Line 201 - ");
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "RunScript.h"
+#include "level/ObjectRecords.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ std::string readScript(const std::string& name) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-int siteRecords(const std::string& level, int player) {
+int siteRecords(const std::string& image, int player) {
     int count = 0;
     for (int slot = 1; slot <= level::RecordSlots; ++slot) {
-        const std::size_t at = level::slotOffset(slot);
-        if (level[at] == 7 && level[at + 1] == 1 && level[at + 2] == player) ++count;
+        const level::StoredObject object = level::objectInSlot(image, slot);
+        if (object.kind() == level::ObjectKind::ReincarnationSite && object.owner == player) ++count;
     }
     return count;
 }
@@ -53,7 +54,7 @@ TEST_P(ExampleScript, StartsWithACommentHeaderAndUsesCrLf) {
 
 TEST_P(ExampleScript, SucceedsForEveryPlayerCountOnManySeeds) {
     const std::string script = readScript(GetParam());
-    clsRMG generator;
+    Generator generator;
     for (std::uint8_t players = 1; players <= 4; ++players) {
         for (std::uint32_t seed = 1; seed <= SeedsPerPlayerCount; ++seed) {
             const ScriptRun run = runScript(generator, script, players, seed);

@@ -1,7 +1,7 @@
 // Whole runs through GenerateMap: option commands, progress log and steps,
 // RS lines beyond the player count, custom objects.
 
-#include "GeneratorAccess.h"
+#include "PhaseHarness.h"
 #include "RunScript.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ TEST(Interpreter, OptionCommandsFillTheHeader) {
 }
 
 TEST(Interpreter, GoFlagOutlivesARunUntilAnotherGoLine) {
-    clsRMG generator;
+    Generator generator;
     EXPECT_EQ(at(runScript(generator, crlf({"GOD=ON"})).header, 98), 2);
     EXPECT_EQ(at(runScript(generator, "").header, 98), 2);
     EXPECT_EQ(at(runScript(generator, crlf({"GOD=OFF"})).header, 98), 0);
@@ -68,11 +68,11 @@ TEST(Interpreter, PlayersLineIsStillParsedWhenPlayersAreChosen) {
 }
 
 TEST(Interpreter, TextCommandsKeepTheirValues) {
-    clsRMG generator;
+    Generator generator;
     runScript(generator, crlf({"version=1.2 b", "AUTHOR=Jane Doe", "DESCRIPTION=Two Isles"}));
-    EXPECT_EQ(clsRMGTestAccess::textVE(generator), "1.2B");
-    EXPECT_EQ(clsRMGTestAccess::textAU(generator), "Jane Doe");
-    EXPECT_EQ(clsRMGTestAccess::textDE(generator), "Two Isles");
+    EXPECT_EQ(generator.carriedOver().version, "1.2B");
+    EXPECT_EQ(generator.carriedOver().author, "Jane Doe");
+    EXPECT_EQ(generator.carriedOver().description, "Two Isles");
 }
 
 TEST(Interpreter, ReincarnationSiteLinesBeyondThePlayerCountAreIgnored) {
@@ -100,48 +100,50 @@ TEST(Interpreter, CountsReadOnlyTheLowText) {
 }
 
 TEST(Interpreter, StatisticsAreSkippedAfterAFailingLine) {
-    clsRMG generator;
+    Generator generator;
     const ScriptRun run = runScript(generator, crlf({"STATS=ON", "SPIRIT=x"}));
     EXPECT_TRUE(run.failed);
     EXPECT_EQ(run.stats, "");
     EXPECT_EQ(run.progressLog.find("Calculating Stats"), std::string::npos);
 }
 
+// A run state whose only land is one cell, with a one-line script run on it
+// as GenerateMap runs it.
 class CustomObjectTest : public ::testing::Test {
 protected:
-    // GenerateMap clears the grid, so the one land cell is put down by the
-    // yield of the first progress step, which comes before any line runs.
-    ScriptRun runOnLand(const std::string& line, int landX, int landY) {
-        generator.SetProgressYield([this, landX, landY] {
-            if (clsRMGTestAccess::steps(generator) == 1) clsRMGTestAccess::grid(generator)[landX][landY] = 5;
-        });
-        return runScript(generator, crlf({line.c_str()}));
+    void runOnLand(const std::string& line, int landX, int landY) {
+        harness.heights()[static_cast<std::size_t>(landX)][static_cast<std::size_t>(landY)] = 5;
+        harness.processScript(crlf({line.c_str()}));
     }
-    clsRMG generator;
+    const std::string& result() { return harness.status().text; }
+    int objects() { return harness.image().objectCount(); }
+    const std::string& level() { return harness.image().bytes(); }
+
+    PhaseHarness harness;
 };
 
 TEST_F(CustomObjectTest, LandsOnTheOnlyLandCellWithItsThreeBytes) {
-    const ScriptRun run = runOnLand("OBJECT=2,12,34,RND(200-200),0,0,127,127", 20, 100);
-    ASSERT_EQ(run.result, "Script Processing OK");
-    ASSERT_EQ(run.objects, 2);
+    runOnLand("OBJECT=2,12,34,RND(200-200),0,0,127,127", 20, 100);
+    ASSERT_EQ(result(), "Script Processing OK");
+    ASSERT_EQ(objects(), 2);
     for (std::size_t slot : {82042u, 82097u}) {
-        EXPECT_EQ(at(run.level, slot + 0), 12);
-        EXPECT_EQ(at(run.level, slot + 1), 34);
-        EXPECT_EQ(at(run.level, slot + 2), 200);
-        EXPECT_EQ(at(run.level, slot + 4), 40);
-        EXPECT_EQ(at(run.level, slot + 6), 2 * (127 - 100));
+        EXPECT_EQ(at(level(), slot + 0), 12);
+        EXPECT_EQ(at(level(), slot + 1), 34);
+        EXPECT_EQ(at(level(), slot + 2), 200);
+        EXPECT_EQ(at(level(), slot + 4), 40);
+        EXPECT_EQ(at(level(), slot + 6), 2 * (127 - 100));
     }
-    EXPECT_EQ(at(run.level, 82152), 0);
+    EXPECT_EQ(at(level(), 82152), 0);
 }
 
 TEST_F(CustomObjectTest, ARecordByteAbove255FailsTheLine) {
-    const ScriptRun run = runOnLand("OBJECT=1,256,1,1,20,100,20,100", 20, 100);
-    EXPECT_EQ(run.result, "Error on Line 1 - OBJECT=1,256,1,1,20,100,20,100");
-    EXPECT_EQ(run.objects, 0);
+    runOnLand("OBJECT=1,256,1,1,20,100,20,100", 20, 100);
+    EXPECT_EQ(result(), "Error on Line 1 - OBJECT=1,256,1,1,20,100,20,100");
+    EXPECT_EQ(objects(), 0);
 }
 
 TEST(Interpreter, AfterAGenerationTheNextStartsClean) {
-    clsRMG generator;
+    Generator generator;
     runScript(generator, crlf({"SPIRIT=5"}));
     const ScriptRun second = runScript(generator, "");
     EXPECT_EQ(second.objects, 0);

@@ -1,6 +1,6 @@
 // The header path rule and how script file bytes are read.
 
-#include "LevelFiles.h"
+#include "level/LevelFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,13 @@
 // Header fields and the little-endian byte helpers.
 
-#include "GeneratorAccess.h"
-#include "LevelHeader.h"
+#include "PhaseHarness.h"
+#include "RunScript.h"
 #include "ScriptFault.h"
+#include "level/LevelHeader.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using Access = clsRMGTestAccess;
 
 TEST(ByteHelpers, LittleEndianTwoComplement) {
     EXPECT_EQ(LongToBytes(1), (std::array<std::uint8_t, 4>{1, 0, 0, 0}));
@@ -19,20 +18,22 @@ TEST(ByteHelpers, LittleEndianTwoComplement) {
 }
 
 TEST(WriteHeader, LevelValuesAreTakenModulo256) {
-    clsRMG generator;
-    Access::reset(generator, 4);
-    Access::writeHeader(generator, 300, 255, 0, 0, false);
-    EXPECT_EQ(static_cast<unsigned char>(generator.Header[96]), 44);
-    EXPECT_EQ(static_cast<unsigned char>(generator.Header[97]), 255);
-    EXPECT_EQ(static_cast<unsigned char>(generator.Header[88]), 4);
-    EXPECT_EQ(generator.Header[98], 0);
+    const std::string header = level::WriteHeader({300, 255, 0, 0}, 4, false);
+    EXPECT_EQ(static_cast<unsigned char>(header[96]), 44);
+    EXPECT_EQ(static_cast<unsigned char>(header[97]), 255);
+    EXPECT_EQ(static_cast<unsigned char>(header[88]), 4);
+    EXPECT_EQ(header[98], 0);
 }
 
-TEST(WriteHeader, NegativeLevelValueFaultsBeforeWritingAnything) {
-    clsRMG generator;
-    Access::reset(generator, 1);
-    EXPECT_THROW(Access::writeHeader(generator, 1, -1, 5, 5, true), ScriptFault);
-    EXPECT_EQ(generator.Header, std::string(616, '\0'));
+TEST(WriteHeader, NegativeLevelValueFaults) {
+    EXPECT_THROW(level::WriteHeader({1, -1, 5, 5}, 1, true), ScriptFault);
+}
+
+TEST(WriteHeader, NegativeLevelValueLeavesTheRunsHeaderUnwritten) {
+    PhaseHarness harness(1);
+    harness.processScript(crlf({"SPIRIT=5", "GOD=ON", "LANDSCAPE=1,-1"}));
+    EXPECT_TRUE(harness.status().failed);
+    EXPECT_EQ(harness.state->header, std::string(616, '\0'));
 }
 
 }  // namespace

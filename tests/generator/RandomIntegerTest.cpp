@@ -1,9 +1,8 @@
 // RandomInteger's ranges, the one-draw-per-call contract and progress steps.
 
-#include "GeneratorAccess.h"
-#include "RandomRange.h"
+#include "Progress.h"
+#include "RandomSource.h"
 #include "ScriptFault.h"
-#include "RunScript.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +12,14 @@
 
 namespace {
 
-using Access = clsRMGTestAccess;
-
 class RandomIntegerTest : public ::testing::Test {
 protected:
-    void SetUp() override { Access::reset(generator, 0, 2024); }
     std::set<int> values(std::int16_t low, std::int16_t high, int draws = 2000) {
         std::set<int> seen;
-        for (int i = 0; i < draws; ++i) seen.insert(Access::randomInteger(generator, low, high));
+        for (int i = 0; i < draws; ++i) seen.insert(random.RandomInteger(low, high));
         return seen;
     }
-    clsRMG generator;
+    RandomSource random{2024};
 };
 
 TEST_F(RandomIntegerTest, Ranges) {
@@ -39,9 +35,9 @@ TEST_F(RandomIntegerTest, Ranges) {
 }
 
 TEST_F(RandomIntegerTest, RangeSizeMustFitSixteenBits) {
-    EXPECT_THROW(Access::randomInteger(generator, -32768, 32767), ScriptFault);
-    EXPECT_THROW(Access::randomInteger(generator, 0, 32767), ScriptFault);
-    EXPECT_NO_THROW(Access::randomInteger(generator, 1, 32767));
+    EXPECT_THROW(random.RandomInteger(-32768, 32767), ScriptFault);
+    EXPECT_THROW(random.RandomInteger(0, 32767), ScriptFault);
+    EXPECT_NO_THROW(random.RandomInteger(1, 32767));
 }
 
 TEST_F(RandomIntegerTest, EveryCallConsumesExactlyOneValue) {
@@ -50,11 +46,11 @@ TEST_F(RandomIntegerTest, EveryCallConsumesExactlyOneValue) {
         const std::uint32_t raw = reference();
         const float r = static_cast<float>(raw >> 8) / 16777216.0f;
         const int expected = static_cast<int>(std::floor(100.0 * r + 1));
-        EXPECT_EQ(Access::randomInteger(generator, 1, 100), expected);
+        EXPECT_EQ(random.RandomInteger(1, 100), expected);
     }
-    EXPECT_EQ(Access::randomInteger(generator, 7, 7), 7);
+    EXPECT_EQ(random.RandomInteger(7, 7), 7);
     reference();
-    EXPECT_EQ(Access::random(generator)(), reference());
+    EXPECT_EQ(random.engine(), reference);
 }
 
 // The literal form: a single-precision uniform value in [0, 1), then
@@ -77,18 +73,22 @@ TEST(ScaleDraw, MatchesTheLiteralFloatingPointForm) {
 }
 
 TEST(StepProgress, PercentOfTwoHundredSteps) {
-    clsRMG generator;
-    Access::reset(generator);
-    int yields = 0;
-    generator.SetProgressYield([&] { ++yields; });
-    Access::stepProgress(generator);
-    EXPECT_EQ(generator.Progress, 0);
-    for (int i = 1; i < 100; ++i) Access::stepProgress(generator);
-    EXPECT_EQ(generator.Progress, 50);
-    for (int i = 100; i < 250; ++i) Access::stepProgress(generator);
-    EXPECT_EQ(generator.Progress, 100);
-    EXPECT_EQ(generator.StepsTaken(), 200);
-    EXPECT_EQ(yields, 250);
+    int reports = 0;
+    int percent = -1;
+    Progress progress(
+        [&](const ProgressReport& report) {
+            ++reports;
+            percent = report.percent;
+        },
+        nullptr);
+    progress.StepProgress();
+    EXPECT_EQ(percent, 0);
+    for (int i = 1; i < 100; ++i) progress.StepProgress();
+    EXPECT_EQ(percent, 50);
+    for (int i = 100; i < 250; ++i) progress.StepProgress();
+    EXPECT_EQ(percent, 100);
+    EXPECT_EQ(progress.steps(), 200);
+    EXPECT_EQ(reports, 250);
 }
 
 }  // namespace

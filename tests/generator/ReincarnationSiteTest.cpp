@@ -6,16 +6,22 @@
 #include "PlacementFixture.h"
 #include "RunScript.h"
 #include "ScriptFault.h"
+#include "placement/Placement.h"
 
 namespace {
 
 class ReincarnationSite : public PlacementFixture {
 protected:
+    void place(int player, int wildies, placement::SearchRectangle rectangle) {
+        PhaseHarness& h = *harness;
+        placement::CreateReincarnationSite(h.heights(), h.sites(), h.image(), h.counts(), h.run,
+                                           static_cast<std::int16_t>(player), static_cast<std::int16_t>(wildies),
+                                           rectangle);
+    }
     void placeAt(int player, int wildies, int x, int y) {
-        Access::createReincarnationSite(generator, static_cast<std::int16_t>(player),
-                                        static_cast<std::int16_t>(wildies), static_cast<std::int16_t>(x),
-                                        static_cast<std::int16_t>(y), static_cast<std::int16_t>(x),
-                                        static_cast<std::int16_t>(y));
+        const auto cellX = static_cast<std::int16_t>(x);
+        const auto cellY = static_cast<std::int16_t>(y);
+        place(player, wildies, {cellX, cellY, cellX, cellY});
     }
 };
 
@@ -37,8 +43,9 @@ TEST_P(WildieThresholds, AddOnePairPerThresholdReached) {
     EXPECT_EQ(record(1)[1], 1);
     EXPECT_EQ(record(1)[2], 1);
     EXPECT_EQ(cellOf(1), std::make_pair(60, 60));
-    EXPECT_EQ(Access::sites(generator)[1], (std::array<std::uint8_t, 2>{60, 60}));
-    EXPECT_EQ(Access::wildieCount(generator), 2 * pairs);
+    EXPECT_EQ(harness->sites().cells[1].x, 60);
+    EXPECT_EQ(harness->sites().cells[1].y, 60);
+    EXPECT_EQ(harness->counts().wildies, 2 * pairs);
 
     const std::vector<std::pair<int, int>> neighbours{{59, 59}, {61, 61}, {61, 59}, {59, 61},
                                                       {59, 60}, {61, 60}, {60, 59}, {60, 61}};
@@ -48,7 +55,7 @@ TEST_P(WildieThresholds, AddOnePairPerThresholdReached) {
         EXPECT_EQ(record(2 + i)[1], 1);
         EXPECT_EQ(record(2 + i)[2], 255);
     }
-    EXPECT_EQ(Access::steps(generator), 1);
+    EXPECT_EQ(harness->steps(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, WildieThresholds,
@@ -61,14 +68,14 @@ TEST_F(ReincarnationSite, FailedSearchLeavesOneRecordAtTheOriginAndNoWildies) {
     setPlayers(2);
     placeAt(1, 8, 60, 62);
 
-    EXPECT_EQ(generator.ScriptError, "Insufficient land for SOR! ");
-    EXPECT_TRUE(generator.Scripterr);
+    EXPECT_EQ(status().text, "Insufficient land for SOR! ");
+    EXPECT_TRUE(status().failed);
     ASSERT_EQ(objects(), 1);
     EXPECT_EQ(record(1)[2], 1);
     EXPECT_EQ(record(1)[4], 0);
     EXPECT_EQ(record(1)[6], 254);
-    EXPECT_EQ(Access::wildieCount(generator), 0);
-    EXPECT_EQ(Access::steps(generator), 1);
+    EXPECT_EQ(harness->counts().wildies, 0);
+    EXPECT_EQ(harness->steps(), 1);
 }
 
 TEST_F(ReincarnationSite, SearchStartsFromAnEmptyEntryForThePlayer) {
@@ -90,12 +97,12 @@ TEST_F(ReincarnationSite, PlayerOutsideTheTablePlacesNothingButStillSteps) {
         EXPECT_TRUE(drewExactly(before, 0));
     }
     EXPECT_EQ(objects(), 0);
-    EXPECT_EQ(Access::steps(generator), 2);
+    EXPECT_EQ(harness->steps(), 2);
 }
 
 TEST_F(ReincarnationSite, NegativeUpperBoundThatMustBeExchangedFaults) {
     fillLand();
-    EXPECT_THROW(Access::createReincarnationSite(generator, 0, 0, 5, 60, -1, 60), ScriptFault);
+    EXPECT_THROW(place(0, 0, {5, 60, -1, 60}), ScriptFault);
 }
 
 // A grid of distinct heights, so every levelled cell shows.
@@ -132,8 +139,8 @@ class LevelSquare : public Levelling, public ::testing::WithParamInterface<Level
 TEST_P(LevelSquare, TakesTheSiteCellsHeight) {
     const LevelCase& c = GetParam();
     setSite(2, c.siteX, c.siteY);
-    Access::sorPlayer(generator) = 2;
-    Access::levelReincarnationSite(generator, static_cast<std::int16_t>(c.radius));
+    harness->sites().lastPlayer = 2;
+    placement::LevelReincarnationSite(harness->heights(), harness->sites(), static_cast<std::int16_t>(c.radius));
     expectSquare(c.x1, c.y1, c.x2, c.y2, original(c.siteX, c.siteY));
 }
 
@@ -147,8 +154,8 @@ INSTANTIATE_TEST_SUITE_P(Radii, LevelSquare,
                          CaseName{});
 
 TEST_F(Levelling, PlayerOutsideTheTableFaults) {
-    Access::sorPlayer(generator) = 4;
-    EXPECT_THROW(Access::levelReincarnationSite(generator, 2), ScriptFault);
+    harness->sites().lastPlayer = 4;
+    EXPECT_THROW(placement::LevelReincarnationSite(harness->heights(), harness->sites(), 2), ScriptFault);
 }
 
 TEST(ReincarnationSiteScript, NoLandFailsTheLineAfterPlacingTheRecordAtTheOrigin) {
@@ -156,6 +163,25 @@ TEST(ReincarnationSiteScript, NoLandFailsTheLineAfterPlacingTheRecordAtTheOrigin
     EXPECT_EQ(run.result, "Insufficient land for SOR! Error on Line 2 - RSITE=0,3,8,5,5,123,123");
     EXPECT_EQ(run.objects, 1);
     EXPECT_EQ(static_cast<unsigned char>(run.level[level::slotOffset(1) + 6]), 254);
+}
+
+// An OB record whose model and type are 0 reads like an empty slot; the sites
+// after it are still the run's sites.
+TEST(ReincarnationSiteScript, TheResultListsEverySiteRecord) {
+    Generator generator;
+    const GenerationResult result =
+        generator.GenerateMap(crlf({"ISLAND=1,2,0,5,0,0,127,127", "OBJECT=1,0,0,0,0,0,127,127",
+                                    "RSITE=0,1,0,10,10,100,100", "RSITE=1,1,0,10,10,100,100"}),
+                              2, RunOptions::withSeed(3));
+    ASSERT_TRUE(result.succeeded());
+    ASSERT_EQ(result.objectCount, 3);
+    ASSERT_EQ(result.sites.size(), 2u);
+    for (int player = 0; player < 2; ++player) {
+        const level::StoredObject record = level::objectInSlot(result.level, 2 + player);
+        const PlacedSite& site = result.sites[static_cast<std::size_t>(player)];
+        EXPECT_EQ(site.player, player);
+        EXPECT_EQ(std::make_pair(site.x, site.y), std::make_pair(record.x(), record.y()));
+    }
 }
 
 }  // namespace

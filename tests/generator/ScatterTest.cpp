@@ -4,27 +4,54 @@
 
 #include "PlacementFixture.h"
 #include "ScriptFault.h"
+#include "placement/Placement.h"
 
 namespace {
+
+using placement::SearchRectangle;
+
+// CreateWildies or CreateTrees.
+using ScatterPhase = decltype(&placement::CreateWildies);
+
+// Wildies and trees on the fixture's run state.
+class ScatterFixture : public PlacementFixture {
+protected:
+    void scatter(ScatterPhase phase, float density, SearchRectangle rectangle) {
+        PhaseHarness& h = *harness;
+        phase(h.heights(), h.sites(), h.image(), h.counts(), h.run, density, rectangle);
+    }
+    void wildies(float density, SearchRectangle rectangle) { scatter(placement::CreateWildies, density, rectangle); }
+    void trees(float density, SearchRectangle rectangle) { scatter(placement::CreateTrees, density, rectangle); }
+
+    // The land cells a scatter counts in `rectangle`, read from its attempts:
+    // at density 100 it makes one per land cell and one more, and without
+    // players each attempt places the wildie on the land it finds.
+    int landCountedIn(SearchRectangle rectangle) {
+        const int before = objects();
+        wildies(100, rectangle);
+        return objects() - before - 1;
+    }
+};
 
 // The two scattering commands, so each behaviour is checked for both.
 struct ScatterCommand {
     const char* name;
-    void (*create)(clsRMG&, float, std::int16_t, std::int16_t, std::int16_t, std::int16_t);
-    std::int16_t (*counter)(const clsRMG&);
+    ScatterPhase create;
+    std::int16_t placement::PlacedCounts::*counter;
     int extraDrawsPerObject;  // the tree kind
 };
 
-const ScatterCommand Wildies{"Wildies", clsRMGTestAccess::createWildies, clsRMGTestAccess::wildieCount, 0};
-const ScatterCommand Trees{"Trees", clsRMGTestAccess::createTrees, clsRMGTestAccess::treeCount, 1};
+const ScatterCommand Wildies{"Wildies", placement::CreateWildies, &placement::PlacedCounts::wildies, 0};
+const ScatterCommand Trees{"Trees", placement::CreateTrees, &placement::PlacedCounts::trees, 1};
 
-class Scatter : public PlacementFixture, public ::testing::WithParamInterface<ScatterCommand> {
+class Scatter : public ScatterFixture, public ::testing::WithParamInterface<ScatterCommand> {
 protected:
     void scatter(float density, int xMin, int yMin, int xMax, int yMax) {
-        GetParam().create(generator, density, static_cast<std::int16_t>(xMin), static_cast<std::int16_t>(yMin),
-                          static_cast<std::int16_t>(xMax), static_cast<std::int16_t>(yMax));
+        ScatterFixture::scatter(GetParam().create, density,
+                                {static_cast<std::int16_t>(xMin), static_cast<std::int16_t>(yMin),
+                                 static_cast<std::int16_t>(xMax), static_cast<std::int16_t>(yMax)});
     }
-    int counter() const { return GetParam().counter(generator); }
+    int counter() { return harness->counts().*GetParam().counter; }
 };
 
 TEST_P(Scatter, AttemptThatDrawsOnlyWaterPlacesNothing) {
@@ -33,7 +60,7 @@ TEST_P(Scatter, AttemptThatDrawsOnlyWaterPlacesNothing) {
     EXPECT_TRUE(drewExactly(before, 2 * 32001));
     EXPECT_EQ(objects(), 0);
     EXPECT_EQ(counter(), 0);
-    EXPECT_EQ(Access::steps(generator), 1);
+    EXPECT_EQ(harness->steps(), 1);
 }
 
 TEST_P(Scatter, OnlyAttemptsThatPlaceDrawMoreThanTheCell) {
@@ -59,9 +86,9 @@ TEST_P(Scatter, CounterKeepsRisingWhenTheObjectListIsFull) {
     scatter(4, 10, 10, 19, 19);  // 100 land cells: 5 attempts
     EXPECT_EQ(objects(), 2000);
     EXPECT_EQ(counter(), 5);
-    EXPECT_EQ(generator.ScriptError, "More than 2000 objects generated! ");
-    EXPECT_TRUE(generator.Scripterr);
-    EXPECT_TRUE(Access::objectsFull(generator));
+    EXPECT_EQ(status().text, "More than 2000 objects generated! ");
+    EXPECT_TRUE(status().failed);
+    EXPECT_TRUE(objectListClosed());
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, Scatter, ::testing::Values(Wildies, Trees), CaseName{});
@@ -73,18 +100,18 @@ struct AttemptCase {
     int attempts;
 };
 
-class ScatterAttempts : public PlacementFixture, public ::testing::WithParamInterface<AttemptCase> {};
+class ScatterAttempts : public ScatterFixture, public ::testing::WithParamInterface<AttemptCase> {};
 
 // Without players every attempt on land places one wildie, so the wildies
 // count the attempts.
 TEST_P(ScatterAttempts, AreOneMoreThanTheRoundedShareOfLand) {
     const AttemptCase& c = GetParam();
     for (int cell = 0; cell < c.landCells; ++cell) setHeight(10 + cell / 128, cell % 128, 10 + cell / 128, cell % 128);
-    Access::createWildies(generator, c.density, 10, 0, 17, 127);
-    EXPECT_EQ(Access::areaLandCount(generator), c.landCells);
+    wildies(c.density, {10, 0, 17, 127});
     EXPECT_EQ(objects(), c.attempts);
-    EXPECT_EQ(Access::wildieCount(generator), c.attempts);
-    EXPECT_EQ(Access::steps(generator), 1);
+    EXPECT_EQ(harness->counts().wildies, c.attempts);
+    EXPECT_EQ(harness->steps(), 1);
+    EXPECT_EQ(landCountedIn({10, 0, 17, 127}), c.landCells);
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, ScatterAttempts,
@@ -105,15 +132,16 @@ struct ClearanceCase {
     bool placed;
 };
 
-class ScatterClearance : public PlacementFixture, public ::testing::WithParamInterface<ClearanceCase> {};
+class ScatterClearance : public ScatterFixture, public ::testing::WithParamInterface<ClearanceCase> {};
 
 TEST_P(ScatterClearance, KeepsRadiusThreeFromEverySiteEntry) {
     const ClearanceCase& c = GetParam();
     fillLand();
     setPlayers(1);
     setSite(0, c.siteX, c.siteY);
-    Access::createWildies(generator, 0, static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y),
-                          static_cast<std::int16_t>(c.x), static_cast<std::int16_t>(c.y));
+    const auto x = static_cast<std::int16_t>(c.x);
+    const auto y = static_cast<std::int16_t>(c.y);
+    wildies(0, {x, y, x, y});
     EXPECT_EQ(objects(), c.placed ? 1 : 0);
 }
 
@@ -126,11 +154,11 @@ INSTANTIATE_TEST_SUITE_P(Cells, ScatterClearance,
                                            ClearanceCase{"PastTheUnplacedEntry", 0, 0, 4, 3, true}),
                          CaseName{});
 
-TEST_F(PlacementFixture, TreesAndWildiesDoNotAvoidEachOther) {
+TEST_F(ScatterFixture, TreesAndWildiesDoNotAvoidEachOther) {
     setHeight(60, 60, 60, 60);
-    Access::createWildies(generator, 0, 60, 60, 60, 60);
-    Access::createTrees(generator, 0, 60, 60, 60, 60);
-    Access::createWildies(generator, 0, 60, 60, 60, 60);
+    wildies(0, {60, 60, 60, 60});
+    trees(0, {60, 60, 60, 60});
+    wildies(0, {60, 60, 60, 60});
     ASSERT_EQ(objects(), 3);
     for (int slot = 1; slot <= 3; ++slot) EXPECT_EQ(cellOf(slot), std::make_pair(60, 60));
     EXPECT_EQ(record(1)[0], 1);
@@ -142,16 +170,16 @@ TEST_F(PlacementFixture, TreesAndWildiesDoNotAvoidEachOther) {
     EXPECT_EQ(record(2)[2], 255);
 }
 
-TEST_F(PlacementFixture, TreeKindsAreAllThree) {
+TEST_F(ScatterFixture, TreeKindsAreAllThree) {
     fillLand();
-    Access::createTrees(generator, 1, 0, 0, 127, 127);  // 164 attempts
+    trees(1, {0, 0, 127, 127});  // 164 attempts
     std::array<int, 4> kinds{};
     for (int slot = 1; slot <= objects(); ++slot) ++kinds[record(slot)[0]];
     EXPECT_EQ(kinds[0], 0);
     EXPECT_GT(kinds[1], 0);
     EXPECT_GT(kinds[2], 0);
     EXPECT_GT(kinds[3], 0);
-    EXPECT_EQ(Access::treeCount(generator), objects());
+    EXPECT_EQ(harness->counts().trees, objects());
 }
 
 struct RectangleCase {
@@ -160,17 +188,16 @@ struct RectangleCase {
     int landCells;  // -1: the line fails
 };
 
-class ScatterRectangle : public PlacementFixture, public ::testing::WithParamInterface<RectangleCase> {};
+class ScatterRectangle : public ScatterFixture, public ::testing::WithParamInterface<RectangleCase> {};
 
 TEST_P(ScatterRectangle, ClampsTheLowerBoundAndOrders) {
     const RectangleCase& c = GetParam();
     fillLand();
     if (c.landCells < 0) {
-        EXPECT_THROW(Access::createWildies(generator, 10, c.xMin, 0, c.xMax, 0), ScriptFault);
+        EXPECT_THROW(wildies(10, {c.xMin, 0, c.xMax, 0}), ScriptFault);
         EXPECT_EQ(objects(), 0);
     } else {
-        Access::createWildies(generator, 0, c.xMin, 0, c.xMax, 0);
-        EXPECT_EQ(Access::areaLandCount(generator), c.landCells);
+        EXPECT_EQ(landCountedIn({c.xMin, 0, c.xMax, 0}), c.landCells);
     }
 }
 
@@ -183,19 +210,19 @@ INSTANTIATE_TEST_SUITE_P(Bounds, ScatterRectangle,
                                            RectangleCase{"NegativeHighBoundMovedLow", 5, -1, -1}),
                          CaseName{});
 
-TEST_F(PlacementFixture, DensityTooLargeForTheAttemptCountFailsTheLine) {
-    setHeight(10, 0, 17, 124);                                                             // 1000 land cells
-    EXPECT_THROW(Access::createWildies(generator, 1.0e7f, 10, 0, 17, 127), ScriptFault);   // product past 32 bits
-    EXPECT_THROW(Access::createWildies(generator, 4000.0f, 10, 0, 17, 127), ScriptFault);  // N = 40000
+TEST_F(ScatterFixture, DensityTooLargeForTheAttemptCountFailsTheLine) {
+    setHeight(10, 0, 17, 124);                                      // 1000 land cells
+    EXPECT_THROW(wildies(1.0e7f, {10, 0, 17, 127}), ScriptFault);   // product past 32 bits
+    EXPECT_THROW(wildies(4000.0f, {10, 0, 17, 127}), ScriptFault);  // N = 40000
 }
 
-TEST_F(PlacementFixture, HandlersReadTheDensityFromTheLowText) {
+TEST_F(ScatterFixture, HandlersReadTheDensityFromTheLowText) {
     setHeight(0, 0, 9, 9);
-    Access::runLine(generator, "WILDIES=RND(10-50),0,0,9,9");
-    EXPECT_EQ(Access::wildieCount(generator), 11);
-    Access::runLine(generator, "TREES=2.5,0,0,9,9");
-    EXPECT_EQ(Access::treeCount(generator), 3);
-    EXPECT_EQ(generator.ProgressText, "Creating Wildies\r\nCreating Trees\r\n");
+    harness->runLine("WILDIES=RND(10-50),0,0,9,9");
+    EXPECT_EQ(harness->counts().wildies, 11);
+    harness->runLine("TREES=2.5,0,0,9,9");
+    EXPECT_EQ(harness->counts().trees, 3);
+    EXPECT_EQ(harness->progress.text(), "Creating Wildies\r\nCreating Trees\r\n");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Cutting a script into CR LF lines and normalising a line.
 
-#include "ScriptLines.h"
+#include "script/ScriptLines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Text-to-number conversions: accepted forms, half-to-even rounding, ranges.
 
 #include "ScriptFault.h"
-#include "ScriptNumbers.h"
+#include "script/ScriptNumbers.h"
 
 #include <gtest/gtest.h>
 

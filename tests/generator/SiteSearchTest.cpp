@@ -2,10 +2,22 @@
 
 #include "PlacementFixture.h"
 #include "ScriptFault.h"
+#include "placement/Placement.h"
 
 namespace {
 
-using SiteSearch = PlacementFixture;
+// The site table's clearance test and the site search on the fixture's run state.
+class SiteSearch : public PlacementFixture {
+protected:
+    bool isClear(int x, int y, int radius) {
+        return placement::IsClearOfSites(harness->sites(), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                         static_cast<std::uint8_t>(radius));
+    }
+    std::pair<int, int> findSite(placement::SearchRectangle bounds) {
+        const placement::Cell site = placement::FindSORSite(harness->heights(), harness->sites(), harness->run, bounds);
+        return {site.x, site.y};
+    }
+};
 
 struct ClearanceCase {
     const char* name;
@@ -15,15 +27,13 @@ struct ClearanceCase {
     bool clear;
 };
 
-class ClearanceWindow : public PlacementFixture, public ::testing::WithParamInterface<ClearanceCase> {};
+class ClearanceWindow : public SiteSearch, public ::testing::WithParamInterface<ClearanceCase> {};
 
 TEST_P(ClearanceWindow, ReachesOneCellFurtherOnTheHighSide) {
     const ClearanceCase& c = GetParam();
     setPlayers(static_cast<std::uint8_t>(c.players));
     setSite(0, c.siteX, c.siteY);
-    EXPECT_EQ(Access::isClearOfSites(generator, static_cast<std::uint8_t>(c.x), static_cast<std::uint8_t>(c.y),
-                                     static_cast<std::uint8_t>(c.radius)),
-              c.clear);
+    EXPECT_EQ(isClear(c.x, c.y, c.radius), c.clear);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, ClearanceWindow,
@@ -43,17 +53,17 @@ INSTANTIATE_TEST_SUITE_P(Edges, ClearanceWindow,
 TEST_F(SiteSearch, UnplacedEntriesUpToPlayersCountAsSitesAtTheOrigin) {
     setSite(0, 100, 100);  // entry 1 still (0, 0)
     setPlayers(2);
-    EXPECT_FALSE(Access::isClearOfSites(generator, 15, 15, 15));
-    EXPECT_TRUE(Access::isClearOfSites(generator, 16, 15, 15));
+    EXPECT_FALSE(isClear(15, 15, 15));
+    EXPECT_TRUE(isClear(16, 15, 15));
     setPlayers(1);
-    EXPECT_TRUE(Access::isClearOfSites(generator, 15, 15, 15));
+    EXPECT_TRUE(isClear(15, 15, 15));
 }
 
 TEST_F(SiteSearch, MorePlayersThanTableEntriesFaultsOnceTheFifthIsReached) {
     for (int player = 0; player < 4; ++player) setSite(player, 100, 100);
     setPlayers(5);
-    EXPECT_THROW(Access::isClearOfSites(generator, 10, 10, 3), ScriptFault);
-    EXPECT_FALSE(Access::isClearOfSites(generator, 100, 100, 3));  // entry 0 answers first
+    EXPECT_THROW(isClear(10, 10, 3), ScriptFault);
+    EXPECT_FALSE(isClear(100, 100, 3));  // entry 0 answers first
 }
 
 // Land 39..48 on both axes, one water cell, and a search fixed on (43, 43):
@@ -63,17 +73,17 @@ struct BlockCase {
     bool firstAttemptSucceeds;
 };
 
-class SiteBlock : public PlacementFixture, public ::testing::WithParamInterface<BlockCase> {};
+class SiteBlock : public SiteSearch, public ::testing::WithParamInterface<BlockCase> {};
 
 TEST_P(SiteBlock, IsThreeBelowToFourAboveTheCandidate) {
     setHeight(39, 39, 48, 48);
     setHeight(GetParam().holeX, GetParam().holeY, GetParam().holeX, GetParam().holeY, 0);
     const std::mt19937 before = engine();
-    const auto site = Access::findSORSite(generator, 43, 43, 43, 43);
+    const auto site = findSite({43, 43, 43, 43});
     const bool firstAttempt = drewExactly(before, 2);
     EXPECT_EQ(firstAttempt, GetParam().firstAttemptSucceeds);
     if (firstAttempt) {
-        EXPECT_EQ(site, std::make_pair(std::uint8_t{43}, std::uint8_t{43}));
+        EXPECT_EQ(site, std::make_pair(43, 43));
     }
 }
 
@@ -86,17 +96,17 @@ INSTANTIATE_TEST_SUITE_P(Holes, SiteBlock,
 TEST_F(SiteSearch, NoRoomEndsAfterTwoPassesWithTheErrorAndTheOrigin) {
     setHeight(0, 60, 127, 65);  // a band too narrow for the 8 x 8 block
     const std::mt19937 before = engine();
-    const auto site = Access::findSORSite(generator, 5, 5, 123, 123);
-    EXPECT_EQ(site, std::make_pair(std::uint8_t{0}, std::uint8_t{0}));
-    EXPECT_EQ(generator.ScriptError, "Insufficient land for SOR! ");
-    EXPECT_TRUE(generator.Scripterr);
+    const auto site = findSite({5, 5, 123, 123});
+    EXPECT_EQ(site, std::make_pair(0, 0));
+    EXPECT_EQ(status().text, "Insufficient land for SOR! ");
+    EXPECT_TRUE(status().failed);
     EXPECT_TRUE(drewExactly(before, 4000));
 }
 
 TEST_F(SiteSearch, SecondPassSearchesTheFallbackBounds) {
     setHeight(50, 50, 70, 70);  // no land in the caller's bounds
-    const auto [x, y] = Access::findSORSite(generator, 10, 10, 12, 12);
-    EXPECT_FALSE(generator.Scripterr);
+    const auto [x, y] = findSite({10, 10, 12, 12});
+    EXPECT_FALSE(status().failed);
     EXPECT_GE(x, 53);
     EXPECT_LE(x, 66);
     EXPECT_GE(y, 53);
@@ -107,11 +117,11 @@ TEST_F(SiteSearch, OwnUnplacedEntryKeepsTheSiteAwayFromTheOrigin) {
     fillLand();
     setPlayers(1);
     std::mt19937 before = engine();
-    EXPECT_EQ(Access::findSORSite(generator, 16, 16, 16, 16), std::make_pair(std::uint8_t{16}, std::uint8_t{16}));
+    EXPECT_EQ(findSite({16, 16, 16, 16}), std::make_pair(16, 16));
     EXPECT_TRUE(drewExactly(before, 2));
 
     before = engine();
-    const auto [x, y] = Access::findSORSite(generator, 15, 15, 15, 15);
+    const auto [x, y] = findSite({15, 15, 15, 15});
     EXPECT_FALSE(drewExactly(before, 2));
     EXPECT_TRUE(x > 15 || y > 15);
 }
@@ -123,15 +133,15 @@ struct FaultCase {
     bool faults;
 };
 
-class SiteSearchFaults : public PlacementFixture, public ::testing::WithParamInterface<FaultCase> {};
+class SiteSearchFaults : public SiteSearch, public ::testing::WithParamInterface<FaultCase> {};
 
 TEST_P(SiteSearchFaults, FailTheLine) {
     const FaultCase& c = GetParam();
     if (c.land) fillLand();
     if (c.faults)
-        EXPECT_THROW(Access::findSORSite(generator, c.x, c.y, c.x, c.y), ScriptFault);
+        EXPECT_THROW(findSite({c.x, c.y, c.x, c.y}), ScriptFault);
     else
-        EXPECT_NO_THROW(Access::findSORSite(generator, c.x, c.y, c.x, c.y));
+        EXPECT_NO_THROW(findSite({c.x, c.y, c.x, c.y}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, SiteSearchFaults,

@@ -5,6 +5,7 @@
 
 #include "PlacementFixture.h"
 #include "ScriptFault.h"
+#include "placement/Placement.h"
 
 namespace {
 
@@ -16,8 +17,10 @@ protected:
     };
 
     void place(const Settings& s) {
-        Access::createStoneHead(generator, s.kind, s.radius, s.value3, s.value4, s.value5, s.choice, s.xMin, s.yMin,
-                                s.xMax, s.yMax);
+        PhaseHarness& h = *harness;
+        placement::CreateStoneHead(
+            h.heights(), h.sites(), h.image(), h.counts(), h.run,
+            {s.kind, s.radius, s.value3, s.value4, s.value5, s.choice, {s.xMin, s.yMin, s.xMax, s.yMax}});
     }
 };
 
@@ -52,8 +55,8 @@ TEST_F(StoneHead, AppendsMarkerHeadAndLinkAtOneCell) {
                                      {33, 30},
                                      {37, 1}}));
 
-    EXPECT_EQ(Access::stoneHeadCount(generator), 1);
-    EXPECT_EQ(Access::steps(generator), 1);
+    EXPECT_EQ(harness->counts().heads, 1);
+    EXPECT_EQ(harness->steps(), 1);
 }
 
 struct LinkCase {
@@ -113,8 +116,8 @@ TEST_F(StoneHead, IsCountedEvenWhenTheObjectListIsFull) {
     place({});
     EXPECT_EQ(objects(), 2000);
     EXPECT_EQ(record(2000)[0], 9);  // only the marker fitted
-    EXPECT_EQ(generator.ScriptError, "More than 2000 objects generated! ");
-    EXPECT_EQ(Access::stoneHeadCount(generator), 1);
+    EXPECT_EQ(status().text, "More than 2000 objects generated! ");
+    EXPECT_EQ(harness->counts().heads, 1);
 }
 
 TEST_F(StoneHead, NoLandEndsAfterAThousandAttemptsWithNothingAppended) {
@@ -124,12 +127,12 @@ TEST_F(StoneHead, NoLandEndsAfterAThousandAttemptsWithNothingAppended) {
     s.xMax = s.yMax = 127;
     const std::mt19937 before = engine();
     place(s);
-    EXPECT_EQ(generator.ScriptError, "Insufficient land for Stonehead! ");
-    EXPECT_TRUE(generator.Scripterr);
+    EXPECT_EQ(status().text, "Insufficient land for Stonehead! ");
+    EXPECT_TRUE(status().failed);
     EXPECT_TRUE(drewExactly(before, 2000));
     EXPECT_EQ(objects(), 0);
-    EXPECT_EQ(Access::stoneHeadCount(generator), 0);
-    EXPECT_EQ(Access::steps(generator), 1);
+    EXPECT_EQ(harness->counts().heads, 0);
+    EXPECT_EQ(harness->steps(), 1);
 }
 
 struct RadiusZeroCase {
@@ -175,7 +178,7 @@ TEST_F(StoneHead, RectangleIsUsedUnordered) {
     s.xMin = 60;
     s.xMax = 40;
     place(s);
-    EXPECT_EQ(generator.ScriptError, "Insufficient land for Stonehead! ");
+    EXPECT_EQ(status().text, "Insufficient land for Stonehead! ");
 }
 
 struct FaultCase {
@@ -219,13 +222,12 @@ class StoneHeadChoice : public PlacementFixture, public ::testing::WithParamInte
 TEST_P(StoneHeadChoice, TestsAreChainedOnTheCurrentValue) {
     std::map<int, int> seen;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        clsRMG twin;
-        Access::reset(twin, 0, seed);
-        const int first = Access::randomInteger(twin, 1, 3);
+        RandomSource twin(seed);
+        const int first = twin.RandomInteger(1, 3);
 
-        Access::reset(generator, 0, seed);
+        restart(seed);
         fillLand();
-        Access::runLine(generator, GetParam().line);
+        harness->runLine(GetParam().line);
         seen[first] = record(2)[8];
         EXPECT_EQ(record(2)[8], GetParam().finalChoice.at(first)) << "first choice " << first;
     }

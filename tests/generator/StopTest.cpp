@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         CostlyScript{"CustomObjectsOnOneCell", crlf({"ISLAND=1,2,0,5,60,60,60,60", "OBJECT=32767,1,1,1,0,0,127,127"})},
         CostlyScript{"ThousandsOfIslands", crlf({"ISLAND=32767,3,127,5,0,0,127,127"})},
         CostlyScript{"DenseWildiesOnOneCell", crlf({"ISLAND=1,2,0,5,60,60,60,60", "WILDIES=3276700,0,0,127,127"})}),
-    [](const ::testing::TestParamInfo<CostlyScript>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<CostlyScript>& tested) { return std::string(tested.param.name); });
 
 TEST(Stop, AFlagSetBeforeTheRunEndsItAtItsFirstStep) {
     std::atomic<bool> stop{true};

@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
-#include "GeneratorAccess.h"
+#include "PhaseHarness.h"
 #include "RunScript.h"
 #include "ScriptFault.h"
+#include "terrain/CreateIsland.h"
 
 namespace {
 
@@ -23,22 +25,21 @@ class IslandTest : public ::testing::Test {
 protected:
     void SetUp() override { start(1); }
 
-    // Seeds the generator and a twin that predicts the generator's draws.
+    // A fresh run state seeded with `seed`, and a twin source that predicts its draws.
     void start(std::uint32_t seed) {
-        clsRMGTestAccess::reset(generator, 0, seed);
-        clsRMGTestAccess::reset(twin, 0, seed);
+        harness = std::make_unique<PhaseHarness>(0, seed, *algorithms);
+        twin = RandomSource(seed);
     }
-    std::int16_t predict(std::int16_t low, std::int16_t high) {
-        return clsRMGTestAccess::randomInteger(twin, low, high);
-    }
-    // True when the generator has made exactly the draws predicted so far.
-    bool drawsMatchPrediction() { return clsRMGTestAccess::random(generator)() == clsRMGTestAccess::random(twin)(); }
+    std::int16_t predict(std::int16_t low, std::int16_t high) { return twin.RandomInteger(low, high); }
+    // True when the run has made exactly the draws predicted so far.
+    bool drawsMatchPrediction() { return harness->random.engine() == twin.engine(); }
 
     void island(std::int16_t shape, std::int16_t size, std::int16_t height, std::int16_t x1, std::int16_t y1,
                 std::int16_t x2, std::int16_t y2) {
-        clsRMGTestAccess::createIsland(generator, shape, size, height, x1, y1, x2, y2);
+        PhaseHarness& h = *harness;
+        terrain::CreateIsland(h.heights(), h.random, h.progress, *h.algorithms, {shape, size, height, x1, y1, x2, y2});
     }
-    clsRMGTestAccess::Grid32& grid() { return clsRMGTestAccess::grid(generator); }
+    terrain::HeightCells& grid() { return harness->heights(); }
     int cellsAt(int height) {
         int count = 0;
         for (const auto& column : grid()) count += static_cast<int>(std::count(column.begin(), column.end(), height));
@@ -52,8 +53,9 @@ protected:
         return true;
     }
 
-    clsRMG generator;
-    clsRMG twin;
+    const terrain::Algorithms* algorithms = &terrain::fastAlgorithms;  // for the next start()
+    std::unique_ptr<PhaseHarness> harness;
+    RandomSource twin{1};
 };
 
 TEST(IslandBounds, TargetAreaIsASinglePrecisionDiscRoundedHalfToEven) {
@@ -141,7 +143,7 @@ TEST_F(IslandTest, FillClosesOutlinesAlongRowsAndColumnsWithoutWrapping) {
     for (int i = 50; i <= 60; ++i) g[i][60] = g[50][i] = g[60][i] = terrain::OutlineMarker;  // open to the north
     // (2, 90) would be enclosed only if its row wrapped: its west marker is at x = 127.
     g[5][90] = g[127][90] = g[2][80] = g[2][100] = terrain::OutlineMarker;
-    clsRMGTestAccess::fillIsland(generator, 3);
+    terrain::FillIsland(g, *harness->algorithms, 3);
     EXPECT_EQ(g[15][15], 3);
     EXPECT_EQ(cellsAt(3), 121 + 31 + 4);  // the whole ring, the U and the four lone marks
     EXPECT_EQ(g[55][55], 0);
@@ -160,7 +162,7 @@ TEST_F(IslandTest, ShapesOtherThanOneAndTwoAreTheBlob) {
 }
 
 TEST_F(IslandTest, BlobMarksItsTargetAreaInsideItsRectangle) {
-    clsRMGTestAccess::useTerrainAlgorithms(generator, withoutEnclosure);
+    algorithms = &withoutEnclosure;
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         start(seed);
         island(0, 10, 6, 0, 0, 127, 127);

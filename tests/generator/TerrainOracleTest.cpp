@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "GeneratorAccess.h"
 #include "LiteralTerrain.h"
 #include "RunScript.h"
 
@@ -136,9 +135,8 @@ TEST(TerrainOracle, WholeScriptsMatchLiteralForms) {
     for (int trial = 0; trial < 12; ++trial) {
         const std::string script = randomScript(random);
         const auto seed = static_cast<std::uint32_t>(random());
-        clsRMG fastGenerator;
-        clsRMG literalGenerator;
-        clsRMGTestAccess::useTerrainAlgorithms(literalGenerator, oracle::literalAlgorithms);
+        Generator fastGenerator;
+        Generator literalGenerator(oracle::literalAlgorithms);
         const ScriptRun fast = runScript(fastGenerator, script, 0, seed);
         const ScriptRun literal = runScript(literalGenerator, script, 0, seed);
         ASSERT_EQ(fast.result, literal.result) << script;

@@ -3,22 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include "GeneratorAccess.h"
+#include <memory>
+#include <string>
+
+#include "PhaseHarness.h"
 #include "RunScript.h"
+#include "terrain/SmoothLand.h"
 
 namespace {
 
 class SmoothTest : public ::testing::Test {
 protected:
-    void SetUp() override { clsRMGTestAccess::reset(generator); }
-
-    clsRMGTestAccess::Grid32& grid() { return clsRMGTestAccess::grid(generator); }
+    terrain::HeightCells& grid() { return harness.heights(); }
     void fill(int height) {
         for (auto& column : grid()) column.fill(height);
     }
-    void smooth(std::int16_t passes = 1) { clsRMGTestAccess::smoothLand(generator, passes); }
+    void smooth(std::int16_t passes = 1) { terrain::SmoothLand(harness.heights(), harness.progress, passes); }
 
-    clsRMG generator;
+    PhaseHarness harness;
 };
 
 TEST_F(SmoothTest, LoneCellVanishes) {
@@ -86,11 +88,11 @@ TEST_F(SmoothTest, PassesRepeatButReportOneStep) {
     smooth(0);
     smooth(-2);
     EXPECT_EQ(grid(), start);
-    EXPECT_EQ(clsRMGTestAccess::steps(generator), 2);
+    EXPECT_EQ(harness.steps(), 2);
 
     smooth(3);
     const auto threeAtOnce = grid();
-    EXPECT_EQ(clsRMGTestAccess::steps(generator), 3);
+    EXPECT_EQ(harness.steps(), 3);
     grid() = start;
     for (int pass = 0; pass < 3; ++pass) smooth(1);
     EXPECT_EQ(grid(), threeAtOnce);
@@ -117,28 +119,26 @@ TEST(SmoothLine, SettledPassesGiveTheSameTerrainAsEveryPassRun) {
         int passes;
     };
     const Case cases[] = {
-        {"ISLAND=1,2,0,4000,0,0,127,127\r\n", 300},
-        {"ISLAND=30,RND(0-2),RND(5-40),RND(0-600),RND(0-100),RND(0-100),RND(20-127),RND(20-127)\r\n", 400},
+        {"ISLAND=1,2,0,4000,0,0,127,127", 300},
+        {"ISLAND=30,RND(0-2),RND(5-40),RND(0-600),RND(0-100),RND(0-100),RND(20-127),RND(20-127)", 400},
     };
     for (const Case& c : cases) {
         for (std::uint32_t seed : {1u, 2u, 3u}) {
-            int islandYields = 0;
-            clsRMG islandsOnly;
-            islandsOnly.SetProgressYield([&] { ++islandYields; });
-            runScript(islandsOnly, c.islands, 0, seed);
-            clsRMG smoother;
-            clsRMGTestAccess::reset(smoother);
-            clsRMGTestAccess::grid(smoother) = clsRMGTestAccess::grid(islandsOnly);
-            for (int pass = 0; pass < c.passes; ++pass) clsRMGTestAccess::smoothLand(smoother, 1);
+            SCOPED_TRACE(c.islands + " seed " + std::to_string(seed));
+            int reports = 0;
+            PhaseHarness script(0, seed);
+            script.reportProgressTo([&](const ProgressReport&) { ++reports; });
+            script.runLine(c.islands);
+            const int islandReports = reports;
 
-            int yields = 0;
-            clsRMG generator;
-            generator.SetProgressYield([&] { ++yields; });
-            const ScriptRun run =
-                runScript(generator, c.islands + "SMOOTH=" + std::to_string(c.passes) + "\r\n", 0, seed);
-            ASSERT_EQ(run.result, "Script Processing OK");
-            EXPECT_EQ(clsRMGTestAccess::grid(generator), clsRMGTestAccess::grid(smoother)) << c.islands << seed;
-            EXPECT_EQ(yields, islandYields + c.passes);
+            const auto passByPass = std::make_unique<terrain::HeightCells>(script.heights());
+            Progress progress({}, nullptr);
+            for (int pass = 0; pass < c.passes; ++pass) terrain::SmoothLand(*passByPass, progress, 1);
+
+            script.runLine("SMOOTH=" + std::to_string(c.passes));
+            ASSERT_FALSE(script.status().failed);
+            EXPECT_EQ(script.heights(), *passByPass);
+            EXPECT_EQ(reports, islandReports + c.passes);
         }
     }
 }

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "GeneratorAccess.h"
+#include "PhaseHarness.h"
 #include "RunScript.h"
+#include "terrain/CalculateStats.h"
 
 namespace {
 
@@ -45,18 +47,20 @@ std::string report(int land, int percent, int islands, std::array<int, 4> sizes,
     return text;
 }
 
-class StatsTest : public ::testing::Test {
-protected:
-    void SetUp() override { clsRMGTestAccess::reset(generator); }
+// Puts `land` at `height` on the harness's grid and ends a run with
+// statistics on there, as GenerateMap's script run does; returns the report.
+std::string measureOn(PhaseHarness& harness, const Cells& land, int height = 1) {
+    for (const auto& [x, y] : land)
+        harness.heights()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = height;
+    harness.processScript("STATS=ON");
+    EXPECT_EQ(harness.status().text, "Script Processing OK");
+    return harness.state->statsText;
+}
 
-    std::string measure(const Cells& land, int height = 1) {
-        for (const auto& [x, y] : land) clsRMGTestAccess::grid(generator)[x][y] = height;
-        clsRMGTestAccess::calculateStats(generator);
-        return clsRMGTestAccess::statsText(generator);
-    }
-
-    clsRMG generator;
-};
+std::string measure(const Cells& land, int height = 1) {
+    PhaseHarness harness;
+    return measureOn(harness, land, height);
+}
 
 struct IslandCase {
     const char* name;
@@ -65,7 +69,7 @@ struct IslandCase {
     std::array<int, 4> sizes;
 };
 
-TEST_F(StatsTest, CountsIslandsOfTouchingCellsAcrossTheEdges) {
+TEST(Stats, CountsIslandsOfTouchingCellsAcrossTheEdges) {
     const std::vector<IslandCase> cases{
         {"corner contact", {{5, 5}, {6, 6}}, 1, {2, 0, 0, 0}},
         {"one cell apart", {{5, 5}, {7, 5}}, 2, {1, 1, 0, 0}},
@@ -97,52 +101,63 @@ TEST_F(StatsTest, CountsIslandsOfTouchingCellsAcrossTheEdges) {
     };
     for (const IslandCase& c : cases) {
         SCOPED_TRACE(c.name);
-        clsRMGTestAccess::reset(generator);
         const std::string text = measure(c.land);
         EXPECT_EQ(text, report(static_cast<int>(c.land.size()), static_cast<int>(c.land.size()) * 100 / 16000,
                                c.islands, c.sizes, 1));
     }
 }
 
-TEST_F(StatsTest, NoLandReportsZerosEverywhere) { EXPECT_EQ(measure({}), report(0, 0, 0, {0, 0, 0, 0}, 0)); }
+TEST(Stats, NoLandReportsZerosEverywhere) { EXPECT_EQ(measure({}), report(0, 0, 0, {0, 0, 0, 0}, 0)); }
 
-TEST_F(StatsTest, NegativeHeightsAreNotLand) {
+TEST(Stats, NegativeHeightsAreNotLand) {
     EXPECT_EQ(measure(block(0, 0, 9, 9), -5), report(0, 0, 0, {0, 0, 0, 0}, 0));
 }
 
-TEST_F(StatsTest, PercentageDividesBy16000AndTruncates) {
+TEST(Stats, PercentageDividesBy16000AndTruncates) {
     EXPECT_EQ(measure(block(0, 0, 127, 127), 300), report(16384, 102, 1, {16384, 0, 0, 0}, 300));
-    clsRMGTestAccess::reset(generator);
     Cells land = block(0, 0, 62, 127);  // 8064 cells
     land.resize(8000);
     EXPECT_EQ(measure(land).substr(0, 19), "Land : 8000 (50%)\r\n");
 }
 
-TEST_F(StatsTest, ReportsTheHighestLandAndTheCounters) {
-    auto& grid = clsRMGTestAccess::grid(generator);
+TEST(Stats, ReportsTheHighestLandAndTheCounters) {
+    PhaseHarness harness(4);
+    harness.counts() = {11, 22, 3};
+    auto& grid = harness.heights();
     grid[3][3] = 7;
     grid[90][90] = 412;
     grid[91][90] = 12;
-    clsRMGTestAccess::setCounters(generator, 11, 22, 3);
-    generator.Players = 4;
-    clsRMGTestAccess::calculateStats(generator);
-    EXPECT_EQ(clsRMGTestAccess::statsText(generator), report(3, 0, 2, {2, 1, 0, 0}, 412, 11, 22, 3, 4));
+    EXPECT_EQ(measureOn(harness, {}), report(3, 0, 2, {2, 1, 0, 0}, 412, 11, 22, 3, 4));
 }
 
-TEST_F(StatsTest, EqualSizesKeepTheOrderOfTheirFirstCell) {
+TEST(Stats, EqualSizesKeepTheOrderOfTheirFirstCell) {
     // Scan order is row by row: the island at y = 1 comes first, then y = 5, then y = 9.
-    measure(joined({block(50, 1, 52, 1), block(10, 5, 14, 5), block(0, 9, 2, 9)}));
-    const auto& table = clsRMGTestAccess::islandTable(generator);
-    ASSERT_EQ(clsRMGTestAccess::islandCount(generator), 3);
-    EXPECT_EQ(table[1][1], 5);
-    EXPECT_EQ(table[2][1], 3);
-    EXPECT_EQ(table[3][1], 3);
-    EXPECT_LT(table[2][0], table[3][0]);  // the y = 1 island before the y = 9 one
+    PhaseHarness harness;
+    const Cells land = joined({block(50, 1, 52, 1), block(10, 5, 14, 5), block(0, 9, 2, 9)});
+    measureOn(harness, land);
+    ASSERT_TRUE(harness.state->survey);
+    EXPECT_EQ(harness.state->survey->largestIslands, (std::array<std::int16_t, 4>{5, 3, 3, 0}));
+
+    // Which of the two islands of 3 comes first shows only in the survey's own table.
+    const auto labels = std::make_unique<terrain::LabelCells>();
+    const auto table = std::make_unique<terrain::IslandRows>();
+    std::int16_t islandCount = 0;
+    std::int32_t landCount = 0;
+    std::int16_t highestLand = 0;
+    terrain::IslandSurvey survey{*labels, *table, islandCount, landCount, highestLand};
+    harness.algorithms->surveyIslands(harness.heights(), survey, [] {});
+    ASSERT_EQ(islandCount, 3);
+    EXPECT_EQ((*table)[1][1], 5);
+    EXPECT_EQ((*table)[2][1], 3);
+    EXPECT_EQ((*table)[3][1], 3);
+    EXPECT_LT((*table)[2][0], (*table)[3][0]);  // the y = 1 island before the y = 9 one
 }
 
-TEST_F(StatsTest, MakesOneProgressStepPerRow) {
-    measure(block(0, 0, 5, 5));
-    EXPECT_EQ(clsRMGTestAccess::steps(generator), 128);
+TEST(Stats, MakesOneProgressStepPerRow) {
+    PhaseHarness harness;
+    measureOn(harness, block(0, 0, 5, 5));
+    EXPECT_EQ(harness.steps(), 1 + 128);  // the script's own step, then one per row
+    EXPECT_EQ(harness.progress.text(), "Processing Script\r\nCalculating Stats\r\n");
 }
 
 TEST(StatsScript, StatsOnReportsTheFinishedMap) {

@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "Generator.h"
 #include "RunServices.h"
@@ -40,6 +41,13 @@ struct PhaseHarness {
     void runLine(const std::string& line) {
         if (!script::RunLine(context, line)) throw std::logic_error("unrecognised command");
     }
+
+    // Runs a whole script on the current state, as GenerateMap does before it
+    // writes the heights; the result text lands in status().
+    void processScript(std::string script) { script::ProcessScript(std::move(script), context); }
+
+    // Sends every later progress step to `callback`; call before anything runs.
+    void reportProgressTo(ProgressCallback callback) { progress = Progress(std::move(callback), nullptr); }
 
     // True when the random source is exactly `draws` values past `before`.
     bool drewExactly(std::mt19937 before, unsigned long long draws) const {

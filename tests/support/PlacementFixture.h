@@ -1,67 +1,82 @@
 #pragma once
 
-// A generator reset to the start of a run, with a height grid built in code
-// and readers for the records it appends.
+// A fresh run state with a height grid built in code, and readers for the
+// records the placement phases append.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <string>
+#include <utility>
 
-#include "GeneratorAccess.h"
+#include "PhaseHarness.h"
+#include "level/ObjectRecords.h"
+
+// The 55 bytes of slot k (1 = first appended) of a level image.
+inline ObjectRecord recordIn(const std::string& image, int slot) {
+    ObjectRecord bytes{};
+    const std::size_t at = level::slotOffset(slot);
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(image[at + i]);
+    return bytes;
+}
 
 class PlacementFixture : public ::testing::Test {
 protected:
-    using Access = clsRMGTestAccess;
+    std::unique_ptr<PhaseHarness> harness = std::make_unique<PhaseHarness>();
 
-    clsRMG generator;
+    // Starts again from a fresh run state whose random source is seeded with `seed`.
+    void restart(std::uint32_t seed) { harness = std::make_unique<PhaseHarness>(0, seed); }
 
-    void SetUp() override { Access::reset(generator); }
-
-    void setPlayers(std::uint8_t players) { generator.Players = players; }
+    void setPlayers(std::uint8_t players) { harness->sites().players = players; }
     void setSite(int player, int x, int y) {
-        Access::sites(generator)[static_cast<std::size_t>(player)] = {static_cast<std::uint8_t>(x),
-                                                                      static_cast<std::uint8_t>(y)};
+        harness->sites().cells[static_cast<std::size_t>(player)] = {static_cast<std::uint8_t>(x),
+                                                                    static_cast<std::uint8_t>(y)};
     }
 
     // Sets every cell of the inclusive rectangle to `height`.
     void setHeight(int x1, int y1, int x2, int y2, std::int32_t height = 5) {
         for (int x = x1; x <= x2; ++x)
             for (int y = y1; y <= y2; ++y)
-                Access::grid(generator)[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = height;
+                harness->heights()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = height;
     }
     void fillLand() { setHeight(0, 0, 127, 127); }
     std::int32_t height(int x, int y) {
-        return Access::grid(generator)[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
+        return harness->heights()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)];
     }
 
-    int objects() const { return generator.ObjectCount(); }
-
-    // Record of slot k (1 = first appended).
-    ObjectRecord record(int slot) const {
-        ObjectRecord bytes{};
-        const std::size_t at = level::slotOffset(slot);
-        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(generator.Map[at + i]);
-        return bytes;
-    }
+    const ScriptStatus& status() { return harness->status(); }
+    int objects() { return harness->image().objectCount(); }
+    ObjectRecord record(int slot) { return recordIn(harness->image().bytes(), slot); }
     // Grid cell of slot k, read back from its position bytes.
-    std::pair<int, int> cellOf(int slot) const {
-        const ObjectRecord bytes = record(slot);
-        return {bytes[4] / 2, 127 - bytes[6] / 2};
+    std::pair<int, int> cellOf(int slot) {
+        const level::StoredObject object = level::objectInSlot(harness->image().bytes(), slot);
+        return {object.x(), object.y()};
     }
 
     // Fills the object list with records of an unused model, up to `count`.
     void appendFillers(int count) {
-        ObjectRecord filler{};
-        filler[0] = 99;
-        for (int i = 0; i < count; ++i) Access::addObject(generator, 64, 64, filler);
+        for (int i = 0; i < count; ++i) harness->image().AddObject(64, 64, filler(), harness->status());
+    }
+    // True once the object list has refused a record: it then takes no more
+    // and reports nothing further. Probes with one more record, which an
+    // open list takes.
+    bool objectListClosed() {
+        ScriptStatus probe;
+        const std::string before = harness->image().bytes();
+        harness->image().AddObject(64, 64, filler(), probe);
+        return !probe.failed && harness->image().bytes() == before;
     }
 
-    std::mt19937 engine() { return Access::random(generator); }
+    std::mt19937 engine() { return harness->random.engine(); }
     // True when the random source is exactly `draws` values past `before`.
-    bool drewExactly(std::mt19937 before, unsigned long long draws) {
-        before.discard(draws);
-        return before == Access::random(generator);
+    bool drewExactly(std::mt19937 before, unsigned long long draws) { return harness->drewExactly(before, draws); }
+
+private:
+    static ObjectRecord filler() {
+        ObjectRecord record{};
+        record[level::ModelByte] = 99;
+        return record;
     }
 };
 

@@ -3,7 +3,7 @@
 
 #include "DrawMap.h"
 #include "HSLtoRGB.h"
-#include "LevelLayout.h"
+#include "level/LevelLayout.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 
 #include "Alerts.h"
 #include "FileDialogs.h"
-#include "LevelLayout.h"
+#include "level/LevelLayout.h"
 #include "Module.h"
 #include "frmMain.h"
 
