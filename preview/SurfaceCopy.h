@@ -2,14 +2,17 @@
 
 // Rectangle copies between pictures, as the scrolled preview needs them.
 
-#include <QImage>
-#include <QPoint>
+#include "Picture.h"
 
 namespace preview {
 
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
 // Copies `source` from `from` onwards, with the source's full width and
-// height, to `to` in `destination`, clipped to both pictures. Both pictures
-// are QImage::Format_RGB32.
-void copyClipped(QImage& destination, QPoint to, const QImage& source, QPoint from);
+// height, to `to` in `destination`, clipped to both pictures.
+void copyClipped(Picture& destination, Point to, const Picture& source, Point from);
 
 }  // namespace preview

@@ -2,7 +2,7 @@
 // window shows for the same level, and a pair the tool wrote comes back out
 // of the window's Open and Save byte for byte.
 
-#include "DrawMap.h"
+#include "PictureImage.h"
 #include "WindowHarness.h"
 
 #include <QProcess>
@@ -33,7 +33,7 @@ void LevelPairInteropTest::toolPictureIsTheWindowsPicture() {
     harness.click("cmdOpen", level);
     const QImage picture(png);
     QCOMPARE(picture.size(), QSize(384, 384));
-    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), harness.picture1()->surface());
+    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), imageOf(harness.picture1()->surface()));
 }
 
 void LevelPairInteropTest::windowRewritesToolPairByteForByte() {

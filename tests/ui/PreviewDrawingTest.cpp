@@ -31,7 +31,7 @@ void setSlot(std::string& map, int k, int model, int type, int owner, int column
     map[at + 6] = static_cast<char>(row);
 }
 
-QColor pixel(const QImage& picture, int x, int y) { return picture.pixelColor(x, y); }
+QColor pixel(const preview::Picture& picture, int x, int y) { return QColor::fromRgb(picture.at(x, y)); }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ void PreviewDrawingTest::landShadeByHeight() {
     QFETCH(QColor, expected);
     std::string map = emptyLevel();
     setHeight(map, 5, 9, height);
-    const QImage picture = preview::pictureOf(map);
+    const preview::Picture picture = preview::pictureOf(map);
     for (int x = 15; x <= 17; ++x)
         for (int y = 27; y <= 29; ++y) QCOMPARE(pixel(picture, x, y), expected);
     QCOMPARE(pixel(picture, 18, 27), Sea);
@@ -107,8 +107,7 @@ void PreviewDrawingTest::landShadeByHeight() {
 }
 
 void PreviewDrawingTest::emptyLevelIsAllSea() {
-    QImage expected(preview::PictureSize, preview::PictureSize, QImage::Format_RGB32);
-    expected.fill(Sea);
+    const preview::Picture expected(preview::PictureSize, preview::PictureSize, Sea.rgb());
     QCOMPARE(preview::pictureOf(emptyLevel()), expected);
 }
 
@@ -136,7 +135,7 @@ void PreviewDrawingTest::markerColour() {
     QFETCH(QColor, expected);
     std::string map = emptyLevel();
     setSlot(map, 1, model, type, owner, 2 * 20, 2 * (127 - 30));
-    const QImage picture = preview::pictureOf(map);
+    const preview::Picture picture = preview::pictureOf(map);
     QCOMPARE(pixel(picture, 61, 91), expected);
 }
 
@@ -147,8 +146,8 @@ void PreviewDrawingTest::markerIsOutlinedOverTheTerrain() {
     for (int x = 4; x <= 7; ++x)
         for (int y = 0; y <= 2; ++y) setHeight(map, x, y, 300);
     setSlot(map, 1, 1, 1, 3, 10, 254);
-    const QImage picture = preview::pictureOf(map);
-    const QColor land = preview::terrainColour(300);
+    const preview::Picture picture = preview::pictureOf(map);
+    const QColor land = QColor::fromRgb(preview::terrainColour(300));
     const QColor black(0, 0, 0), green(0, 255, 0);
     for (int i = 0; i <= 3; ++i) {
         QCOMPARE(pixel(picture, 15 + i, 0), black);
@@ -175,7 +174,7 @@ void PreviewDrawingTest::slotZeroIsDrawnAndLaterSlotsWin() {
     setSlot(map, 0, 7, 1, 1, 2 * 50, 2 * (127 - 50));
     setSlot(map, 7, 7, 1, 0, 2 * 60, 2 * (127 - 60));
     setSlot(map, 8, 7, 1, 2, 2 * 60, 2 * (127 - 60));
-    const QImage picture = preview::pictureOf(map);
+    const preview::Picture picture = preview::pictureOf(map);
     QCOMPARE(pixel(picture, 151, 151), QColor(255, 0, 0));
     QCOMPARE(pixel(picture, 181, 181), QColor(255, 255, 0));
 }
@@ -185,7 +184,7 @@ void PreviewDrawingTest::slotZeroIsDrawnAndLaterSlotsWin() {
 void PreviewDrawingTest::markerAtTheLastCellIsClipped() {
     std::string map = emptyLevel();
     setSlot(map, 1, 7, 1, 1, 255, 0);
-    const QImage picture = preview::pictureOf(map);
+    const preview::Picture picture = preview::pictureOf(map);
     QCOMPARE(pixel(picture, 381, 381), QColor(0, 0, 0));
     QCOMPARE(pixel(picture, 382, 382), QColor(255, 0, 0));
     QCOMPARE(pixel(picture, 383, 383), QColor(255, 0, 0));
