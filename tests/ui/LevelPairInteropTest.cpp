@@ -5,6 +5,7 @@
 #include "PictureImage.h"
 #include "WindowHarness.h"
 
+#include <QColorSpace>
 #include <QProcess>
 
 class LevelPairInteropTest : public QObject {
@@ -33,7 +34,12 @@ void LevelPairInteropTest::toolPictureIsTheWindowsPicture() {
     harness.click("cmdOpen", level);
     const QImage picture(png);
     QCOMPARE(picture.size(), QSize(384, 384));
-    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), imageOf(harness.picture1()->surface()));
+    // The file names its colours sRGB, which the window's picture takes for
+    // granted without saying so; the pixels must be the same.
+    QCOMPARE(picture.colorSpace(), QColorSpace(QColorSpace::SRgb));
+    QImage shown = imageOf(harness.picture1()->surface());
+    shown.setColorSpace(picture.colorSpace());
+    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), shown);
 }
 
 void LevelPairInteropTest::windowRewritesToolPairByteForByte() {
