@@ -1,9 +1,10 @@
 // quenlor-rmg-cli: runs a level script headless and writes the level pair.
 
 #include "DefaultScript.h"
+#include "DrawMap.h"
 #include "FileIO.h"
 #include "Generator.h"
-#include "PreviewPicture.h"
+#include "PngFile.h"
 #include "level/LevelFiles.h"
 
 #include <CLI/CLI.hpp>
@@ -119,9 +120,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("-s,--seed", options.seed, "Random seed 0-4294967295 (default: from the clock)");
     app.add_option("-o,--output", options.output, "Level file to write; the header goes beside it");
-#ifdef RMG_PNG_PREVIEW
     app.add_option("--png", options.png, "PNG file to write the level's 384 x 384 preview picture to");
-#endif
     app.add_flag("--json", options.json, "Print one JSON object instead of text");
     app.add_flag("--save-on-error", options.saveOnError, "Write the files even when the script fails");
     app.add_flag("-q,--quiet", options.quiet, "Print nothing on success");
@@ -166,13 +165,13 @@ int main(int argc, char** argv) {
             return fail("cannot write header " + headerPath + ": " + reason);
         outcome.headerPath = headerPath;
     }
-#ifdef RMG_PNG_PREVIEW
     if (!options.png.empty() && (outcome.ok || options.saveOnError)) {
-        if (const std::string reason = cli::writeFileAtomically(options.png, cli::previewPng(level)); !reason.empty())
-            return fail("cannot write picture " + options.png + ": " + reason);
+        std::string reason;
+        const std::optional<std::string> png = preview::pngOf(preview::pictureOf(level), reason);
+        if (png) reason = cli::writeFileAtomically(options.png, *png);
+        if (!reason.empty()) return fail("cannot write picture " + options.png + ": " + reason);
         outcome.pngPath = options.png;
     }
-#endif
 
     if (options.json)
         printJson(outcome);

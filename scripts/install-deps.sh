@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libssl-dev
+    libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libssl-dev libpng-dev
     qt6-base-dev fonts-dejavu-core
     xvfb xauth xdotool imagemagick
     clang libclang-rt-14-dev

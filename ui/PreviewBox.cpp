@@ -1,6 +1,7 @@
 #include "PreviewBox.h"
 
 #include "DrawMap.h"
+#include "PictureImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,8 +10,7 @@ namespace {
 constexpr int BorderWidth = 2;
 }
 
-PreviewBox::PreviewBox(QWidget* parent)
-    : QFrame(parent), surface_(preview::PictureSize, preview::PictureSize, QImage::Format_RGB32) {
+PreviewBox::PreviewBox(QWidget* parent) : QFrame(parent), surface_(preview::PictureSize, preview::PictureSize) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BorderWidth);
     setMouseTracking(true);  // the caption follows the pointer without a button held
@@ -19,7 +19,7 @@ PreviewBox::PreviewBox(QWidget* parent)
 void PreviewBox::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.drawImage(contentsRect().topLeft(), surface_);
+    painter.drawImage(contentsRect().topLeft(), imageOf(surface_));
 }
 
 QPointF PreviewBox::inPicture(const QMouseEvent* event) const {

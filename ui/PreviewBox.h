@@ -3,8 +3,9 @@
 // The visible picture box of the preview: shows its own retained 384 x 384
 // picture inside a 2-pixel border and reports the pointer in picture pixels.
 
+#include "Picture.h"
+
 #include <QFrame>
-#include <QImage>
 
 class PreviewBox : public QFrame {
     Q_OBJECT
@@ -13,8 +14,8 @@ public:
     explicit PreviewBox(QWidget* parent);
 
     // The retained picture: whatever is copied into it is what the box shows.
-    QImage& surface() { return surface_; }
-    const QImage& surface() const { return surface_; }
+    preview::Picture& surface() { return surface_; }
+    const preview::Picture& surface() const { return surface_; }
     void showSurface() { update(); }
 
 signals:
@@ -33,5 +34,5 @@ protected:
 private:
     QPointF inPicture(const QMouseEvent* event) const;
 
-    QImage surface_;
+    preview::Picture surface_;
 };

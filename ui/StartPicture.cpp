@@ -1,14 +1,15 @@
 #include "StartPicture.h"
 
 #include "DrawMap.h"
+#include "PictureImage.h"
 
 #include <QFont>
 #include <QPainter>
 
-QImage startPicture() {
-    QImage picture(preview::PictureSize, preview::PictureSize, QImage::Format_RGB32);
-    picture.fill(preview::terrainColour(0));
-    QPainter painter(&picture);
+preview::Picture startPicture() {
+    preview::Picture picture(preview::PictureSize, preview::PictureSize, preview::terrainColour(0));
+    QImage canvas = drawableImageOf(picture);
+    QPainter painter(&canvas);
     QFont font = painter.font();
     font.setPixelSize(36);
     font.setBold(true);
@@ -18,5 +19,6 @@ QImage startPicture() {
     painter.drawText(QRect(0, 80, preview::PictureSize, lineHeight), Qt::AlignCenter, QStringLiteral("Generating"));
     painter.drawText(QRect(0, 80 + lineHeight, preview::PictureSize, lineHeight), Qt::AlignCenter,
                      QStringLiteral("Random Map"));
+    painter.end();  // the text is in the picture's pixels before they are handed on
     return picture;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "Picture.h"
 
 // What the preview shows before the first map: the sea colour with the words
 // "Generating" and "Random Map" in its upper half.
-QImage startPicture();
+preview::Picture startPicture();

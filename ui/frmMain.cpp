@@ -39,7 +39,7 @@ frmMain::frmMain(Module& module, FileDialogs& dialogs, Alerts& alerts)
     connectHandlers();
 
     QPalette background = Picture1.palette();
-    background.setColor(QPalette::Window, preview::terrainColour(0));
+    background.setColor(QPalette::Window, QColor::fromRgb(preview::terrainColour(0)));
     Picture1.setPalette(background);
     Picture1.setAutoFillBackground(true);
     Picture1.surface() = startPicture();

@@ -7,7 +7,6 @@
 #include "PreviewBox.h"
 
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -77,7 +76,7 @@ private:
 
     PreviewBox Picture1{this};
     // Off-screen drawing of the last DrawMap, never shown itself.
-    QImage Picture2{preview::PictureSize, preview::PictureSize, QImage::Format_RGB32};
+    preview::Picture Picture2{preview::PictureSize, preview::PictureSize};
     QPushButton cmdOpen{this};
     QPushButton cmdSave{this};
     QPushButton Command1{this};

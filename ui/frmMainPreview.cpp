@@ -60,10 +60,10 @@ void frmMain::Picture1_MouseUp(Qt::MouseButton, float, float) {
 // ((u + sx) mod 384, (v + sy) mod 384).
 void frmMain::tmrRefresh_Timer() {
     const int sx = mapXscroll, sy = mapYscroll;
-    QImage& shown = Picture1.surface();
-    preview::copyClipped(shown, QPoint(0, 0), Picture2, QPoint(sx, sy));
-    preview::copyClipped(shown, QPoint(Size - sx, 0), Picture2, QPoint(0, sy));
-    preview::copyClipped(shown, QPoint(0, Size - sy), Picture2, QPoint(sx, 0));
-    preview::copyClipped(shown, QPoint(Size - sx, Size - sy), Picture2, QPoint(0, 0));
+    preview::Picture& shown = Picture1.surface();
+    preview::copyClipped(shown, {0, 0}, Picture2, {sx, sy});
+    preview::copyClipped(shown, {Size - sx, 0}, Picture2, {0, sy});
+    preview::copyClipped(shown, {0, Size - sy}, Picture2, {sx, 0});
+    preview::copyClipped(shown, {Size - sx, Size - sy}, Picture2, {0, 0});
     Picture1.showSurface();
 }

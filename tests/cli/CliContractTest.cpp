@@ -82,3 +82,25 @@ TEST_F(CliTest, ScriptFromStandardInputIsCutAtZeroByte) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_NE(run.out.find("\"players\": 2"), std::string::npos);
 }
+
+// --png comes with every build, also one without the window: a 384 x 384
+// picture in 8-bit RGB, written like the level only after a successful run.
+TEST_F(CliTest, PngIsWrittenWithTheLevel) {
+    const std::string png = (folder / "LEVL0005.png").string();
+    ASSERT_EQ(runTool("-s 3 -q --png " + png).exitCode, 0);
+    const std::string bytes = readFile(png);
+    ASSERT_GE(bytes.size(), 26u);
+    EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+    EXPECT_EQ(bytes.substr(12, 4), "IHDR");
+    EXPECT_EQ(bytes.substr(16, 8), std::string("\0\0\x01\x80\0\0\x01\x80", 8));  // width and height 384
+    EXPECT_EQ(bytes[24], 8);                                                       // bits per channel
+    EXPECT_EQ(bytes[25], 2);                                                       // RGB, no alpha
+
+    const std::string failed = (folder / "failed.png").string();
+    EXPECT_EQ(runTool(script("bad.txt", crlf({"XX"})) + " --png " + failed).exitCode, 1);
+    EXPECT_FALSE(fs::exists(failed));
+
+    const ToolRun unwritable = runTool("-s 3 --png " + (folder / "no-such-folder" / "L.png").string());
+    EXPECT_EQ(unwritable.exitCode, 2);
+    EXPECT_NE(unwritable.err.find("cannot write picture"), std::string::npos);
+}

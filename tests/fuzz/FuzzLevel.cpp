@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string map(reinterpret_cast<const char*>(data), std::min(size, level::ImageBytes));
     map.resize(level::ImageBytes, '\0');
 
-    const QImage picture = preview::pictureOf(map);
-    if (picture.width() != preview::PictureSize || picture.height() != preview::PictureSize) {
+    const preview::Picture picture = preview::pictureOf(map);
+    if (picture.width != preview::PictureSize || picture.height != preview::PictureSize ||
+        picture.pixels.size() != static_cast<std::size_t>(preview::PictureSize) * preview::PictureSize) {
         std::fprintf(stderr, "invariant broken: picture size\n");
         std::abort();
     }

@@ -73,7 +73,7 @@ void FileCommandsTest::dialogSettingsAndCancel() {
     harness.loadScript("PLAYERS=2\r\n");
     harness.dialogs.requests.clear();
     const Module before = harness.module;
-    const QImage shown = harness.picture1()->surface();
+    const preview::Picture shown = harness.picture1()->surface();
     const QString caption = harness.window.windowTitle();
 
     harness.click(command.constData());
@@ -183,7 +183,7 @@ void FileCommandsTest::unreadableFileChangesNothing() {
     harness.loadScript("PLAYERS=1\r\n");
     harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0001.DAT"), QByteArray(300, '\x05')));
     const Module before = harness.module;
-    const QImage shown = harness.picture1()->surface();
+    const preview::Picture shown = harness.picture1()->surface();
     const QString path = harness.path(name);
     if (isFolder) QVERIFY(QDir().mkdir(path));
 

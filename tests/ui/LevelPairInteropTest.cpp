@@ -2,9 +2,10 @@
 // window shows for the same level, and a pair the tool wrote comes back out
 // of the window's Open and Save byte for byte.
 
-#include "DrawMap.h"
+#include "PictureImage.h"
 #include "WindowHarness.h"
 
+#include <QColorSpace>
 #include <QProcess>
 
 class LevelPairInteropTest : public QObject {
@@ -33,7 +34,12 @@ void LevelPairInteropTest::toolPictureIsTheWindowsPicture() {
     harness.click("cmdOpen", level);
     const QImage picture(png);
     QCOMPARE(picture.size(), QSize(384, 384));
-    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), harness.picture1()->surface());
+    // The file names its colours sRGB, which the window's picture takes for
+    // granted without saying so; the pixels must be the same.
+    QCOMPARE(picture.colorSpace(), QColorSpace(QColorSpace::SRgb));
+    QImage shown = imageOf(harness.picture1()->surface());
+    shown.setColorSpace(picture.colorSpace());
+    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), shown);
 }
 
 void LevelPairInteropTest::windowRewritesToolPairByteForByte() {

@@ -33,8 +33,8 @@ void MainWindowTest::startsIdle() {
     QVERIFY(harness.control<QLabel>("lblError")->isHidden());
     QVERIFY(harness.control<QProgressBar>("Progress")->isHidden());
     // The start picture until a map is shown: sea colour with black words.
-    const QImage& start = harness.picture1()->surface();
-    QCOMPARE(start.pixelColor(0, 0), QColor(135, 156, 227));
+    const preview::Picture& start = harness.picture1()->surface();
+    QCOMPARE(QColor::fromRgb(start.at(0, 0)), QColor(135, 156, 227));
     QVERIFY(start != preview::pictureOf(harness.module.gMap));
 }
 

@@ -12,11 +12,11 @@ using Moves = QList<QPointF>;
 
 // Picture2 rolled by the offsets: pixel (u, v) of the result is pixel
 // ((u + sx) mod 384, (v + sy) mod 384) of the source.
-QImage rolled(const QImage& source, int sx, int sy) {
-    QImage result(source.size(), source.format());
-    for (int v = 0; v < source.height(); ++v)
-        for (int u = 0; u < source.width(); ++u)
-            result.setPixel(u, v, source.pixel((u + sx) % source.width(), (v + sy) % source.height()));
+preview::Picture rolled(const preview::Picture& source, int sx, int sy) {
+    preview::Picture result(source.width, source.height);
+    for (int v = 0; v < source.height; ++v)
+        for (int u = 0; u < source.width; ++u)
+            result.at(u, v) = source.at((u + sx) % source.width, (v + sy) % source.height);
     return result;
 }
 
@@ -120,7 +120,7 @@ void PreviewDragTest::caption() {
 void PreviewDragTest::dragRollsThePicture() {
     WindowHarness harness;
     harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0001.DAT"), patternedLevel()));
-    const QImage drawn = preview::pictureOf(harness.module.gMap);
+    const preview::Picture drawn = preview::pictureOf(harness.module.gMap);
     PreviewBox* box = harness.picture1();
     QCOMPARE(box->surface(), drawn);
 
@@ -129,14 +129,14 @@ void PreviewDragTest::dragRollsThePicture() {
     QTest::mouseMove(box, QPoint(210, 220) + border);
     QCOMPARE(harness.window.mapXscroll, 374);
     QCOMPARE(harness.window.mapYscroll, 364);
-    const QImage expected = rolled(drawn, 374, 364);
+    const preview::Picture expected = rolled(drawn, 374, 364);
     QTRY_COMPARE(box->surface(), expected);
     QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(210, 220) + border);
     QVERIFY(!harness.window.findChild<QTimer*>(QStringLiteral("tmrRefresh"))->isActive());
 
     // A new level is shown unscrolled; the offsets stay for the next drag.
     harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0002.DAT"), QByteArray(100, '\x01')));
-    const QImage second = preview::pictureOf(harness.module.gMap);
+    const preview::Picture second = preview::pictureOf(harness.module.gMap);
     QCOMPARE(box->surface(), second);
     QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50) + border);
     QTRY_COMPARE(box->surface(), rolled(second, 374, 364));
