@@ -28,6 +28,9 @@ void checkFlag(LineCheck& check) {
 void checkWholeNumber32(LineCheck& check) {
     const std::string value = check.valueText();
     const std::string keyword(check.command.keyword);
+    const Span span = check.valueSpan();
+    const std::string written = check.line.text.substr(static_cast<std::size_t>(span.start),
+                                                       static_cast<std::size_t>(span.length));
     try {
         const std::int32_t number = textToInt32(value);
         if (value.find('.') != std::string::npos && value.find_first_not_of('0', value.find('.') + 1) != std::string::npos)
@@ -38,13 +41,13 @@ void checkWholeNumber32(LineCheck& check) {
         if (value.empty())
             message = "missing: write a whole number, for example " + keyword + "=100";
         else if (problem.kind() == ScriptFault::Kind::Overflow)
-            message = "'" + value + "' is outside the whole numbers -2147483648 to 2147483647";
+            message = "'" + written + "' is outside the whole numbers -2147483648 to 2147483647";
         else if (value.starts_with("RND"))
             message = keyword + " takes one whole number; an RND range is not drawn here";
         else if (value.find(',') != std::string::npos)
             message = keyword + " takes one whole number, not a list";
         else
-            message = "'" + value + "' is not a whole number: write one such as " + keyword + "=100";
+            message = "'" + written + "' is not a whole number: write one such as " + keyword + "=100";
         check.fault(Chance::Certain, 0, check.valueSpan(), message);
     }
 }

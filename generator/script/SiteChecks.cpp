@@ -123,9 +123,9 @@ void checkSite(LineCheck& check, RunState& state) {
         state.firstPlayersLine < check.line.number)
         check.warning(0, check.lineSpan(),
                       "never carried out: with at most " + std::to_string(mostPlayers(state)) + " player" +
-                          (mostPlayers(state) == 1 ? "" : "s") + ", only the first " +
-                          std::to_string(mostPlayers(state)) + " RSITE line" + (mostPlayers(state) == 1 ? "" : "s") +
-                          " place sites");
+                          (mostPlayers(state) == 1 ? ", only the first RSITE line places a site"
+                                                   : "s, only the first " + std::to_string(mostPlayers(state)) +
+                                                         " RSITE lines place sites"));
     for (PlayerState& s : state.players)
         if (s.sites < s.players) ++s.sites;
 
