@@ -1,11 +1,10 @@
 #include "CheckCommand.h"
 
-#include "script/ScriptChecker.h"
-
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "script/ScriptChecker.h"
 
 namespace cli {
 

@@ -3,16 +3,16 @@
 // Inside the script checker: what a line check knows and how it reports.
 // Not for callers; they use ScriptChecker.h.
 
-#include "CommandSyntax.h"
-#include "LineLayout.h"
-#include "ScriptChecker.h"
-
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "CommandSyntax.h"
+#include "LineLayout.h"
+#include "ScriptChecker.h"
 
 namespace script::check {
 
@@ -70,16 +70,16 @@ struct RunState {
     std::uint8_t chosenPlayers = 0;  // 0 for "?"
     std::vector<PlayerState> players;
     int lineCount = 0;
-    int firstPlayersLine = 0;           // first PLAYERS line, 0 when there is none
-    int lastPlayersLine = 0;            // last PLAYERS line that sets the count on some run
+    int firstPlayersLine = 0;               // first PLAYERS line, 0 when there is none
+    int lastPlayersLine = 0;                // last PLAYERS line that sets the count on some run
     std::map<std::string, int> lastLineOf;  // per command letters, the last line using them
     bool missingPlayersReported = false;
-    bool landPossible = false;          // an earlier ISLAND line may have made land
-    int lowestHeight = 0;               // of the islands written so far
+    bool landPossible = false;  // an earlier ISLAND line may have made land
+    int lowestHeight = 0;       // of the islands written so far
     int highestHeight = 0;
-    long long objectsAtMost = 0;        // records appended, at most
+    long long objectsAtMost = 0;  // records appended, at most
     bool objectLimitReported = false;
-    long long wildiesAtMost = 0;        // the generator's 16-bit counters, at most
+    long long wildiesAtMost = 0;  // the generator's 16-bit counters, at most
     long long treesAtMost = 0;
     std::vector<SitePlan> sites;
 
@@ -111,9 +111,9 @@ public:
     int valuesGiven() const;  // as a designer counts them: none for an empty value
     bool missing(int k) const;
     const ParameterPiece* piece(int k) const;
-    Span spanOf(int k) const;     // the whole value, or where a missing one would go
-    Span valueSpan() const;       // from the value column to the end of the line
-    Span lineSpan() const;        // the line's first to last non-blank character
+    Span spanOf(int k) const;       // the whole value, or where a missing one would go
+    Span valueSpan() const;         // from the value column to the end of the line
+    Span lineSpan() const;          // the line's first to last non-blank character
     std::string valueText() const;  // from the value column of the normalised line
 
     // Readings of parameter k as the interpreter makes them. Each reports why
@@ -130,8 +130,8 @@ private:
 };
 
 // The command checks, one per command family.
-void checkTextValue(LineCheck& check);  // VE, AU, DE
-void checkFlag(LineCheck& check);       // ST, GO
+void checkTextValue(LineCheck& check);      // VE, AU, DE
+void checkFlag(LineCheck& check);           // ST, GO
 void checkWholeNumber32(LineCheck& check);  // SP, HU
 void checkPlayers(LineCheck& check, RunState& state);
 void checkLandscape(LineCheck& check, RunState& state);

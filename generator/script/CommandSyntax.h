@@ -28,21 +28,21 @@ enum class ParameterRead {
 
 // What a parameter stands for; the checker knows which values each can use.
 enum class ParameterMeaning {
-    PlayerCount,  // PL: 1-4
-    LevelValue,   // LA: a header byte
-    Count,        // how many times the line's work is done
-    Density,      // percentage of the rectangle's land cells
-    Shape,        // IS: 1 polygon, 2 rectangle, anything else a random-walk blob
-    Size,         // IS: island diameter in cells
-    Height,       // IS: height of the island's cells, 0 makes a lake
-    X,            // a cell coordinate, 0-127 west to east
-    Y,            // a cell coordinate, 0-127 north to south
-    PlayerNumber, // RS: owner of the site, 0-3
-    Radius,       // levelling or clearance radius in cells
-    WildieCount,  // RS: wildies around the site, in pairs at 2, 4, 6 and 8
-    Kind,         // HE: 2 and 3 are special kinds, anything else the plain one
-    Byte,         // a record byte, 0-255
-    Number,       // a 16-bit value with no narrower use
+    PlayerCount,   // PL: 1-4
+    LevelValue,    // LA: a header byte
+    Count,         // how many times the line's work is done
+    Density,       // percentage of the rectangle's land cells
+    Shape,         // IS: 1 polygon, 2 rectangle, anything else a random-walk blob
+    Size,          // IS: island diameter in cells
+    Height,        // IS: height of the island's cells, 0 makes a lake
+    X,             // a cell coordinate, 0-127 west to east
+    Y,             // a cell coordinate, 0-127 north to south
+    PlayerNumber,  // RS: owner of the site, 0-3
+    Radius,        // levelling or clearance radius in cells
+    WildieCount,   // RS: wildies around the site, in pairs at 2, 4, 6 and 8
+    Kind,          // HE: 2 and 3 are special kinds, anything else the plain one
+    Byte,          // a record byte, 0-255
+    Number,        // a 16-bit value with no narrower use
 };
 
 struct ParameterSyntax {

@@ -1,13 +1,12 @@
 // How a line check reads parameters and reports: the conversions are the
 // interpreter's own, so a text the checker accepts is one the run accepts.
 
-#include "CheckContext.h"
+#include <cctype>
 
+#include "CheckContext.h"
 #include "ScriptFault.h"
 #include "ScriptLines.h"
 #include "ScriptNumbers.h"
-
-#include <cctype>
 
 namespace script::check {
 
@@ -183,15 +182,15 @@ bool LineCheck::unreadable(int k, Chance chance, const std::string& text, Span s
     } catch (const ScriptFault& problem) {
         const ParameterPiece& given = *piece(k);
         // Quote the text as written, case and blanks kept.
-        const std::string written =
-            span.length > 0 ? line.text.substr(static_cast<std::size_t>(span.start), static_cast<std::size_t>(span.length))
-                            : text;
+        const std::string written = span.length > 0 ? line.text.substr(static_cast<std::size_t>(span.start),
+                                                                       static_cast<std::size_t>(span.length))
+                                                    : text;
         const bool lowOfRange = given.rnd && span.start == given.lowSpan.start && span.length == given.lowSpan.length;
         const std::string wanted = realNumber ? "a number such as 2 or 0.5" : "a whole number such as 12";
         std::string message;
         if (problem.kind() == ScriptFault::Kind::Overflow) {
-            message = quoted(written) + (realNumber ? " is too large for a number"
-                                                 : " is outside the whole numbers -32768 to 32767");
+            message = quoted(written) +
+                      (realNumber ? " is too large for a number" : " is outside the whole numbers -32768 to 32767");
         } else if (text.find_first_of("\r\n") != std::string::npos) {
             message = "the value runs on over a line end that is not CR LF (" + quoted(written) +
                       "); save the script with CR LF line ends";
@@ -199,12 +198,14 @@ bool LineCheck::unreadable(int k, Chance chance, const std::string& text, Span s
             message = quoted(written) + " is not a number: a comment must stand on a line of its own";
         } else if (given.rnd && given.text.size() > 3 && given.text[3] != '(') {
             span = given.whole;
-            message = quoted(line.text.substr(static_cast<std::size_t>(span.start), static_cast<std::size_t>(span.length))) +
-                      " is not read as a range: the character after RND is skipped as if it were '('; write "
-                      "RND(low-high)";
+            message =
+                quoted(line.text.substr(static_cast<std::size_t>(span.start), static_cast<std::size_t>(span.length))) +
+                " is no range the generator reads: write RND(low-high) with round brackets (the character after "
+                "RND is skipped whatever it is, and only ')' is dropped)";
         } else if (lowOfRange && text.empty()) {
-            message = "RND has no low bound here: write RND(low-high) with a low bound of 0 or more (a negative "
-                      "low bound cannot be written in an RND, the first '-' ends it)";
+            message =
+                "RND has no low bound here: write RND(low-high) with a low bound of 0 or more (a negative "
+                "low bound cannot be written in an RND, the first '-' ends it)";
         } else if (given.rnd) {
             message = quoted(written) + " is not a number: write the range as RND(low-high), for example RND(5-10)";
         } else if (text.empty()) {
@@ -241,8 +242,8 @@ std::optional<Interval> LineCheck::drawn(int k, Chance chance) {
     if (given->rnd && low > high)
         warning(k, given->whole,
                 "the low bound is above the high bound: this gives " + rangeText(*results) + ", not " +
-                    std::to_string(high) + " to " + std::to_string(low) + "; write RND(" + std::to_string(high) +
-                    "-" + std::to_string(low) + ")");
+                    std::to_string(high) + " to " + std::to_string(low) + "; write RND(" + std::to_string(high) + "-" +
+                    std::to_string(low) + ")");
     for (const std::string* bound : {&given->low, &given->high}) {
         if (hasFraction(*bound)) {
             note(k, bound == &given->low ? given->lowSpan : given->highSpan,
@@ -267,7 +268,8 @@ std::optional<int> LineCheck::lowCount(int k, Chance chance) {
                 "a count is read once, not drawn: only the low bound is used, so this is always " +
                     std::to_string(count) + "; write the count itself");
     else if (hasFraction(given->low))
-        note(k, given->whole, given->low + " is rounded to " + std::to_string(count) + " (halves go to the even neighbour)");
+        note(k, given->whole,
+             given->low + " is rounded to " + std::to_string(count) + " (halves go to the even neighbour)");
     return count;
 }
 
@@ -280,9 +282,9 @@ std::optional<float> LineCheck::lowReal(int k, Chance chance) {
     if (unreadable(k, chance, given->low, given->lowSpan, true)) return std::nullopt;
     const float value = textToSingle(given->low);
     if (given->rnd)
-        warning(k, given->whole,
-                "a density is read, not drawn: only the low bound " + given->low +
-                    " is used; write the density itself");
+        warning(
+            k, given->whole,
+            "a density is read, not drawn: only the low bound " + given->low + " is used; write the density itself");
     return value;
 }
 

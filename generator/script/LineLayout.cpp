@@ -1,9 +1,9 @@
 #include "LineLayout.h"
 
-#include "ScriptLines.h"
-
 #include <algorithm>
 #include <limits>
+
+#include "ScriptLines.h"
 
 namespace script {
 

@@ -1,9 +1,9 @@
 // Checks of the object commands: stone heads, wildies and trees, custom
 // objects, and the 2000 record slots they share.
 
-#include "CheckContext.h"
-
 #include <cmath>
+
+#include "CheckContext.h"
 
 namespace script::check {
 namespace {
@@ -33,8 +33,8 @@ void reportTooManyPlayers(LineCheck& check, const RunState& state) {
 
 // A cell drawn with RandomInteger(a, b), a from parameter `lowK` and b from
 // `highK`, read from the grid without clamping.
-void checkDrawnCell(LineCheck& check, Chance chance, int lowK, const Interval& lows, int highK,
-                    const Interval& highs, const std::string& what) {
+void checkDrawnCell(LineCheck& check, Chance chance, int lowK, const Interval& lows, int highK, const Interval& highs,
+                    const std::string& what) {
     const DrawBetween cells = drawBetween(lows, highs);
     if (cells.overflow != Chance::Never)
         check.fault(both(chance, cells.overflow), highK, check.spanOf(highK),
@@ -44,8 +44,9 @@ void checkDrawnCell(LineCheck& check, Chance chance, int lowK, const Interval& l
     if (off == Chance::Never) return;
     const int k = lows.within(0, 127) ? highK : lowK;
     check.fault(both(chance, off), k, check.spanOf(k),
-                what + " can be drawn as " + rangeText(cells.hull) + ": a cell outside the map (0 to 127) fails "
-                "the line; keep both bounds within 0 to 127");
+                what + " can be drawn as " + rangeText(cells.hull) +
+                    ": a cell outside the map (0 to 127) fails "
+                    "the line; keep both bounds within 0 to 127");
 }
 
 }  // namespace
@@ -84,12 +85,13 @@ void checkHead(LineCheck& check, RunState& state) {
     if (const Chance bad = outside(*value3, 0, 255); bad != Chance::Never)
         check.fault(bad, 3, check.spanOf(3), "value3 is stored as a byte: write 0 to 255");
     // Kinds 2 and 3 store 1 in place of value4.
-    const Chance value4Read = kind->within(2, 3) ? Chance::Never : kind->meets(2, 3) ? Chance::Possible : Chance::Certain;
+    const Chance value4Read = kind->within(2, 3)  ? Chance::Never
+                              : kind->meets(2, 3) ? Chance::Possible
+                                                  : Chance::Certain;
     if (const Chance bad = outside(*value4, 0, 255); bad != Chance::Never && value4Read != Chance::Never)
         check.fault(both(bad, value4Read), 4, check.spanOf(4), "value4 is stored as a byte: write 0 to 255");
     if (const Chance bad = outside(*value5, -10922, 10922); bad != Chance::Never)
-        check.fault(bad, 5, check.spanOf(5),
-                    "three times value5 must fit in 16 bits: write -10922 to 10922");
+        check.fault(bad, 5, check.spanOf(5), "three times value5 must fit in 16 bits: write -10922 to 10922");
 
     // The choice ends as a value of parameter 8, of 7 other than 3, or of 6 other than 2 and 3.
     const bool allBad8 = !choice3 || !choice3->meets(0, 255);
@@ -147,8 +149,9 @@ void checkScatter(LineCheck& check, RunState& state) {
     for (const auto& high : {xMax, yMax}) {
         if (const Chance off = outside(*high, 0, 127); off != Chance::Never)
             check.fault(off, k, check.spanOf(k),
-                        rangeText(*high) + " lies outside the map (0 to 127): counting the land there fails the "
-                        "line; write 0 to 127");
+                        rangeText(*high) +
+                            " lies outside the map (0 to 127): counting the land there fails the "
+                            "line; write 0 to 127");
         ++k;
     }
     k = 2;
@@ -156,7 +159,9 @@ void checkScatter(LineCheck& check, RunState& state) {
         if (!low->within(0, 127))
             check.warning(k, check.spanOf(k),
                           rangeText(*low) + " lies outside the map (0 to 127) and is used as " +
-                              (low->max < 0 ? "0" : low->min > 127 ? "127" : "0 or 127"));
+                              (low->max < 0     ? "0"
+                               : low->min > 127 ? "127"
+                                                : "0 or 127"));
         ++k;
     }
 

@@ -2,7 +2,6 @@
 // count and the level values.
 
 #include "CheckContext.h"
-
 #include "ScriptFault.h"
 #include "ScriptNumbers.h"
 
@@ -16,7 +15,8 @@ void checkFlag(LineCheck& check) {
     const std::string value = check.valueText();
     const std::string keyword(check.command.keyword);
     if (value.empty()) {
-        check.warning(0, check.valueSpan(), "no value, so this is off: write " + keyword + "=ON or " + keyword + "=OFF");
+        check.warning(0, check.valueSpan(),
+                      "no value, so this is off: write " + keyword + "=ON or " + keyword + "=OFF");
     } else if (value.starts_with("ON") && value != "ON") {
         check.note(0, check.valueSpan(), "read as ON: only the first two letters count");
     } else if (!value.starts_with("ON") && value != "OFF") {
@@ -29,13 +29,14 @@ void checkWholeNumber32(LineCheck& check) {
     const std::string value = check.valueText();
     const std::string keyword(check.command.keyword);
     const Span span = check.valueSpan();
-    const std::string written = check.line.text.substr(static_cast<std::size_t>(span.start),
-                                                       static_cast<std::size_t>(span.length));
+    const std::string written =
+        check.line.text.substr(static_cast<std::size_t>(span.start), static_cast<std::size_t>(span.length));
     try {
         const std::int32_t number = textToInt32(value);
-        if (value.find('.') != std::string::npos && value.find_first_not_of('0', value.find('.') + 1) != std::string::npos)
-            check.note(0, check.valueSpan(), value + " is rounded to " + std::to_string(number) +
-                                                 " (halves go to the even neighbour)");
+        if (value.find('.') != std::string::npos &&
+            value.find_first_not_of('0', value.find('.') + 1) != std::string::npos)
+            check.note(0, check.valueSpan(),
+                       value + " is rounded to " + std::to_string(number) + " (halves go to the even neighbour)");
     } catch (const ScriptFault& problem) {
         std::string message;
         if (value.empty())
@@ -57,7 +58,7 @@ void checkPlayers(LineCheck& check, RunState& state) {
     // earlier PLAYERS line has set it.
     const auto undecided =
         std::count_if(state.players.begin(), state.players.end(), [](PlayerState s) { return s.players == 0; });
-    const Chance drawn = undecided == 0                            ? Chance::Never
+    const Chance drawn = undecided == 0                           ? Chance::Never
                          : undecided == std::ssize(state.players) ? Chance::Certain
                                                                   : Chance::Possible;
     check.whenNever = state.chosenPlayers != 0 ? " (PLAYERS is read only when '?' is chosen)"

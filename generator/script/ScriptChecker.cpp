@@ -3,11 +3,11 @@
 
 #include "ScriptChecker.h"
 
-#include "CheckContext.h"
-#include "ScriptLines.h"
-
 #include <algorithm>
 #include <cctype>
+
+#include "CheckContext.h"
+#include "ScriptLines.h"
 
 namespace script {
 namespace {
@@ -127,14 +127,23 @@ private:
             const auto at = line.text.find_first_of("\r\n");
             if (at == std::string::npos) continue;
             const bool lineFeed = line.text[at] == '\n';
-            const auto more = std::count(line.text.begin(), line.text.end(), lineFeed ? '\n' : '\r');
-            scriptDiagnostic(Severity::Warning, line.offset + at, 1,
-                             std::string(lineFeed ? "LF" : "CR") +
-                                 " without " + (lineFeed ? "CR before it" : "LF after it") +
-                                 ": the generator ends lines only at CR LF, so this line and the " +
-                                 std::to_string(more) + " after it run as one line; save the script with CR LF "
-                                 "line ends",
-                             0);
+            // The lines an editor would show after this one, blank ones at the end not counted.
+            const std::string_view rest = std::string_view(line.text).substr(at);
+            const auto lastText = rest.find_last_not_of(" \r\n");
+            const auto more = std::count(
+                rest.begin(),
+                rest.begin() + static_cast<std::ptrdiff_t>(lastText == std::string_view::npos ? 0 : lastText),
+                lineFeed ? '\n' : '\r');
+            const std::string what = std::string(lineFeed ? "LF" : "CR") + " without " +
+                                     (lineFeed ? "CR before it" : "LF after it") +
+                                     ": the generator ends lines only at CR LF, so ";
+            scriptDiagnostic(
+                Severity::Warning, line.offset + at, 1,
+                what +
+                    (more == 0 ? std::string("it stays part of this line")
+                               : "this line and the " + std::to_string(more) + " after it run as one line") +
+                    "; save the script with CR LF line ends",
+                0);
         }
     }
 
@@ -152,23 +161,25 @@ private:
     void unknownCommand(const ScriptLine& line) {
         const std::string& normalised = line.normalised;
         std::size_t wordEnd = 0;
-        while (wordEnd < normalised.size() && std::isalpha(static_cast<unsigned char>(normalised[wordEnd])))
-            ++wordEnd;
-        const Span span = line.spanOfNormalised(0, std::max<std::size_t>(wordEnd, std::min<std::size_t>(2, normalised.size())));
+        while (wordEnd < normalised.size() && std::isalpha(static_cast<unsigned char>(normalised[wordEnd]))) ++wordEnd;
+        const Span span =
+            line.spanOfNormalised(0, std::max<std::size_t>(wordEnd, std::min<std::size_t>(2, normalised.size())));
         std::string reason;
         if (line.number == 1 && normalised.starts_with("\xEF\xBB\xBF")) {
-            reason = "the script starts with a UTF-8 byte order mark, which the generator reads as part of the "
-                     "first command; save the script without it";
+            reason =
+                "the script starts with a UTF-8 byte order mark, which the generator reads as part of the "
+                "first command; save the script without it";
         } else if (normalised.front() == '\t') {
-            reason = "a tab before the command: the generator removes only blanks, so this line starts with a tab; "
-                     "indent with blanks";
+            reason =
+                "a tab before the command: the generator removes only blanks, so this line starts with a tab; "
+                "indent with blanks";
         } else if (wordEnd == 0) {
             reason = "a line names its command with its first two letters, and a comment starts with //";
         } else {
             const std::string_view word(normalised.data(), wordEnd);
             reason = "'" + std::string(word) + "' is no command (a command is known by its first two letters, and " +
-                     std::string(word.substr(0, 2)) + " is none); did you mean " +
-                     std::string(nearestKeyword(word)) + "?";
+                     std::string(word.substr(0, 2)) + " is none); did you mean " + std::string(nearestKeyword(word)) +
+                     "?";
         }
         const std::string message = "the run stops here with \"Unrecognised Command! \": " + reason;
         Diagnostic diagnostic;
@@ -193,19 +204,19 @@ private:
         const std::size_t keywordEnd = command.keyword.size();
         const bool keywordRight = upper.starts_with(command.keyword);
         const char separator = keywordEnd < upper.size() ? upper[keywordEnd] : '\0';
-        const bool separatorRight =
-            separator != '\0' && !std::isalnum(static_cast<unsigned char>(separator)) &&
-            std::string_view("+-.,()").find(separator) == std::string_view::npos;
+        const bool separatorRight = separator != '\0' && !std::isalnum(static_cast<unsigned char>(separator)) &&
+                                    std::string_view("+-.,()").find(separator) == std::string_view::npos;
         if (keywordRight && separatorRight) return;
 
         const std::string message = "the value of " + std::string(command.keyword) + " is read from column " +
-                                    std::to_string(command.valueColumn) + (command.valueInLineAsWritten ? " of the line as written" : "") +
-                                    ", just after '" + std::string(command.keyword) + "=', so here it reads '" +
-                                    check.valueText() + "'; write " + std::string(command.keyword) + "=value";
-        const Span lead = command.valueInLineAsWritten
-                              ? Span{0, std::min(command.valueColumn - 1, static_cast<int>(written.size()))}
-                              : check.line.spanOfNormalised(0, std::min<std::size_t>(command.valueColumn - 1,
-                                                                                     written.size()));
+                                    std::to_string(command.valueColumn) +
+                                    (command.valueInLineAsWritten ? " of the line as written" : "") + ", just after '" +
+                                    std::string(command.keyword) + "=', so here it reads '" + check.valueText() +
+                                    "'; write " + std::string(command.keyword) + "=value";
+        const Span lead =
+            command.valueInLineAsWritten
+                ? Span{0, std::min(command.valueColumn - 1, static_cast<int>(written.size()))}
+                : check.line.spanOfNormalised(0, std::min<std::size_t>(command.valueColumn - 1, written.size()));
         if (command.valueKind == ValueKind::Text)
             check.note(0, lead, message);
         else
@@ -219,8 +230,8 @@ private:
         const Span last = check.spanOf(check.given());
         check.warning(reads + 1, {first.start, last.start + last.length - first.start},
                       std::string(check.command.keyword) + " reads " + std::to_string(reads) + " value" +
-                          (reads == 1 ? "" : "s") + "; the " + std::to_string(check.given() - reads) +
-                          " after " + (reads == 1 ? "it are" : "them are") + " ignored");
+                          (reads == 1 ? "" : "s") + "; the " + std::to_string(check.given() - reads) + " after " +
+                          (reads == 1 ? "it are" : "them are") + " ignored");
     }
 
     // A list the interpreter cannot read fails the line before anything else.

@@ -19,17 +19,17 @@ enum class Severity {
 };
 
 struct Diagnostic {
-    int line = 0;             // 1-based, counted as the run counts ("Error on Line N")
-    int column = 0;           // 1-based, in the line as written
-    int length = 0;           // characters from `column`; 0 marks where something missing belongs
-    std::size_t offset = 0;   // of `column` in the script text
+    int line = 0;            // 1-based, counted as the run counts ("Error on Line N")
+    int column = 0;          // 1-based, in the line as written
+    int length = 0;          // characters from `column`; 0 marks where something missing belongs
+    std::size_t offset = 0;  // of `column` in the script text
     Severity severity = Severity::Note;
-    std::string command;      // keyword of the line's command ("RSITE"), empty when there is none
-    int parameter = 0;        // 1-based position in the command's parameter list, 0 for none
+    std::string command;        // keyword of the line's command ("RSITE"), empty when there is none
+    int parameter = 0;          // 1-based position in the command's parameter list, 0 for none
     std::string parameterName;  // "yMax"
-    std::string message;      // what is wrong and what to write instead
-    bool mayStopRun = false;  // the run can stop on this line because of it (always so for errors)
-    int reportedLine = 0;     // the line the run's error text names when it stops because of it
+    std::string message;        // what is wrong and what to write instead
+    bool mayStopRun = false;    // the run can stop on this line because of it (always so for errors)
+    int reportedLine = 0;       // the line the run's error text names when it stops because of it
 };
 
 // `players` is the choice the run gets: 1-4, or 0 for "?" (the PLAYERS line

@@ -24,8 +24,8 @@ Interval searchedCells(const Interval& low, const Interval& high) {
 }
 
 Chance carriedOut(const RunState& state) {
-    const auto carried = std::count_if(state.players.begin(), state.players.end(),
-                                       [](PlayerState s) { return s.sites < s.players; });
+    const auto carried =
+        std::count_if(state.players.begin(), state.players.end(), [](PlayerState s) { return s.sites < s.players; });
     if (carried == 0) return Chance::Never;
     return carried == std::ssize(state.players) ? Chance::Certain : Chance::Possible;
 }
@@ -77,15 +77,15 @@ void checkBox(LineCheck& check, RunState& state, Chance carried, const std::opti
                         "the search may try " + name + " = " + std::to_string(LastSafeCell + 1) + " to " +
                             std::to_string(axis.cells.max) +
                             ": a land cell there makes the site's 8 x 8 block reach past the map's edge and the "
-                            "line fails; keep the box within " + std::to_string(FirstSafeCell) + " to " +
-                            std::to_string(LastSafeCell));
+                            "line fails; keep the box within " +
+                            std::to_string(FirstSafeCell) + " to " + std::to_string(LastSafeCell));
         if (axis.cells.min < FirstSafeCell)
             check.fault(both(carried, Chance::Possible), axis.lowParameter, check.spanOf(axis.lowParameter),
                         "the search may try " + name + " = " + std::to_string(axis.cells.min) + " to " +
                             std::to_string(std::min(axis.cells.max, FirstSafeCell - 1)) +
                             ": a land cell there makes the site's 8 x 8 block reach past the map's edge and the "
-                            "line fails; keep the box within " + std::to_string(FirstSafeCell) + " to " +
-                            std::to_string(LastSafeCell));
+                            "line fails; keep the box within " +
+                            std::to_string(FirstSafeCell) + " to " + std::to_string(LastSafeCell));
     }
 
     if (x.max <= RefusedCorner && y.max <= RefusedCorner) {
@@ -151,7 +151,9 @@ void checkSite(LineCheck& check, RunState& state) {
         if (!low->within(0, 127))
             check.warning(k, check.spanOf(k),
                           rangeText(*low) + " lies outside the map (0 to 127) and is used as " +
-                              (low->max < 0 ? "0" : low->min > 127 ? "127" : "0 or 127"));
+                              (low->max < 0     ? "0"
+                               : low->min > 127 ? "127"
+                                                : "0 or 127"));
         ++k;
     }
     if (const Chance badPlayer = outside(*player, 0, 3); badPlayer != Chance::Never)

@@ -10,7 +10,9 @@ void checkClampedCorner(LineCheck& check, int k, const Interval& value) {
     if (value.within(0, 127)) return;
     check.warning(k, check.spanOf(k),
                   rangeText(value) + " lies outside the map (0 to 127) and is used as " +
-                      (value.max < 0 ? "0" : value.min > 127 ? "127" : "0 or 127"));
+                      (value.max < 0     ? "0"
+                       : value.min > 127 ? "127"
+                                         : "0 or 127"));
 }
 
 }  // namespace
@@ -43,9 +45,10 @@ void checkIsland(LineCheck& check, RunState& state) {
         if (corner && !corner->within(0, 127)) {
             const Chance outsideMap = outside(*corner, 0, 127);
             check.fault(alwaysRectangle ? outsideMap : Chance::Possible, k, check.spanOf(k),
-                        rangeText(*corner) + " lies outside the map (0 to 127): only the first corner is clamped, "
-                        "so a rectangle island (shape 2) fails the line and the other shapes fail when they start "
-                        "or centre outside; keep it within 0 to 127");
+                        rangeText(*corner) +
+                            " lies outside the map (0 to 127): only the first corner is clamped, "
+                            "so a rectangle island (shape 2) fails the line and the other shapes fail when they start "
+                            "or centre outside; keep it within 0 to 127");
         }
         ++k;
     }

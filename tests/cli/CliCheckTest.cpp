@@ -12,8 +12,9 @@ TEST_F(CliTest, CheckPrintsErrorsInTheCompilerFormAndExitsOne) {
     const std::string file = script("sites.txt", crlf({"PLAYERS=2", land, "RSITE=1,4,8,64,64,120"}));
     const ToolRun run = runTool("--check " + file);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out, file + ":3:22: error: RSITE parameter 7, yMax: missing: RSITE takes 7 values (player, radius, "
-                              "wildies, xMin, yMin, xMax, yMax) and this line gives 6\n");
+    EXPECT_EQ(run.out, file +
+                           ":3:22: error: RSITE parameter 7, yMax: missing: RSITE takes 7 values (player, radius, "
+                           "wildies, xMin, yMin, xMax, yMax) and this line gives 6\n");
 }
 
 TEST_F(CliTest, CheckWithWarningsOnlyExitsZero) {

@@ -4,11 +4,6 @@
 // as an error or as a warning that the run may stop there; and every error
 // must be a line the run cannot get past.
 
-#include "RandomScript.h"
-#include "RunScript.h"
-#include "RunStop.h"
-#include "script/ScriptChecker.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,15 +11,24 @@
 #include <iostream>
 #include <sstream>
 
+#include "RandomScript.h"
+#include "RunScript.h"
+#include "RunStop.h"
+#include "script/ScriptChecker.h"
+
 namespace {
 
 std::string visible(const std::string& script) {
     std::string out;
     for (const char c : script) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n\n";
-        else if (c == '\t') out += "\\t";
-        else out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n\n";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += c;
     }
     return out.size() > 3000 ? out.substr(0, 3000) + "..." : out;
 }
@@ -32,8 +36,8 @@ std::string visible(const std::string& script) {
 std::string report(const std::string& script, std::uint8_t players, std::uint32_t seed, const ScriptRun& run,
                    const std::vector<script::Diagnostic>& diagnostics) {
     std::ostringstream out;
-    out << "players " << int(players) << ", seed " << seed << "\n" << visible(script) << "\nrun: " << run.result
-        << "\nchecker:\n";
+    out << "players " << int(players) << ", seed " << seed << "\n"
+        << visible(script) << "\nrun: " << run.result << "\nchecker:\n";
     for (const auto& d : diagnostics)
         out << "  " << d.line << ":" << d.column << " " << script::severityName(d.severity)
             << (d.mayStopRun ? " (may stop)" : "") << " [reported " << d.reportedLine << "] " << script::describe(d)

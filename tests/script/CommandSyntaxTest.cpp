@@ -1,11 +1,11 @@
 // The command table's own consistency: a line written as the keyword followed
 // by "=" has its value exactly at the command's value column.
 
-#include "script/CommandSyntax.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "script/CommandSyntax.h"
 
 TEST(CommandSyntax, KeywordAndEqualsSignEndJustBeforeTheValueColumn) {
     std::set<std::string_view> letters;

@@ -4,11 +4,11 @@
 // parameter counts, numbers, RND forms and texts, junk included, often after
 // a PLAYERS line and some land so that the placement lines get to work.
 
-#include "script/CommandSyntax.h"
-
 #include <random>
 #include <string>
 #include <vector>
+
+#include "script/CommandSyntax.h"
 
 class RandomScript {
 public:
@@ -58,19 +58,24 @@ private:
         const double kind = std::uniform_real_distribution<double>(0, 1)(engine_);
         if (kind < 0.04) return "// " + std::string(between(0, 5), 'c');
         if (kind < 0.06) return std::string(between(0, 3), ' ');
-        if (kind < 0.06 + junk_ / 3) return pick<std::string>({"ILAND=1,2,0,100,0,0,127,127", "XX", "#note", "\tISLAND=1", "S"});
+        if (kind < 0.06 + junk_ / 3)
+            return pick<std::string>({"ILAND=1,2,0,100,0,0,127,127", "XX", "#note", "\tISLAND=1", "S"});
         const auto commands = script::commands();
         const script::CommandSyntax& command = commands[static_cast<std::size_t>(between(0, 15))];
         // The placement and terrain lines are the interesting ones.
-        const script::CommandSyntax& chosen = chance(0.3) ? command : commands[static_cast<std::size_t>(between(9, 15))];
+        const script::CommandSyntax& chosen =
+            chance(0.3) ? command : commands[static_cast<std::size_t>(between(9, 15))];
         return keyword(chosen) + value(chosen);
     }
 
     std::string keyword(const script::CommandSyntax& command) {
         std::string word(command.keyword);
-        if (chance(junk_)) word = word.substr(0, 2);
-        else if (chance(junk_)) word = word.substr(0, word.size() - 1);
-        else if (chance(0.05)) for (char& c : word) c = static_cast<char>(c - 'A' + 'a');
+        if (chance(junk_))
+            word = word.substr(0, 2);
+        else if (chance(junk_))
+            word = word.substr(0, word.size() - 1);
+        else if (chance(0.05))
+            for (char& c : word) c = static_cast<char>(c - 'A' + 'a');
         if (chance(junk_)) return word + " ";  // blanks are removed: the value moves
         return word + pick<std::string>({"=", "=", "=", ":", " = "});
     }
@@ -91,14 +96,18 @@ private:
         const int reads = static_cast<int>(command.parameters.size());
         int count = reads;
         const double kind = std::uniform_real_distribution<double>(0, 1)(engine_);
-        if (kind < junk_) count = std::max(0, reads - between(1, 2));
-        else if (kind < 2 * junk_) count = reads + between(1, 3);
-        else if (kind < 2.3 * junk_) count = between(13, 14);
+        if (kind < junk_)
+            count = std::max(0, reads - between(1, 2));
+        else if (kind < 2 * junk_)
+            count = reads + between(1, 3);
+        else if (kind < 2.3 * junk_)
+            count = between(13, 14);
         std::string list;
         for (int k = 1; k <= count; ++k) {
             if (k > 1) list += chance(0.1) ? ", " : ",";
-            const script::ParameterMeaning meaning =
-                k <= reads ? command.parameters[static_cast<std::size_t>(k - 1)].meaning : script::ParameterMeaning::Number;
+            const script::ParameterMeaning meaning = k <= reads
+                                                         ? command.parameters[static_cast<std::size_t>(k - 1)].meaning
+                                                         : script::ParameterMeaning::Number;
             list += parameter(meaning);
         }
         return list;
@@ -118,9 +127,9 @@ private:
     }
 
     std::string junk() {
-        return pick<std::string>({"RND(5)", "RND-5", "RND(-5-3)", "RND[1-5]", "RND1-5", "abc", "", "5-10", "2.5",
-                                  "3.5", "1e3", "99999", "-40000", "RND(0-32767)", "+7", ".5", "7.", "RND(1-x)",
-                                  "12//c", "RND(3-"});
+        return pick<std::string>({"RND(5)", "RND-5", "RND(-5-3)", "RND[1-5]", "RND1-5", "abc",    "",
+                                  "5-10",   "2.5",   "3.5",       "1e3",      "99999",  "-40000", "RND(0-32767)",
+                                  "+7",     ".5",    "7.",        "RND(1-x)", "12//c",  "RND(3-"});
     }
 
     int number(script::ParameterMeaning meaning) {

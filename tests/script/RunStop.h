@@ -2,12 +2,12 @@
 
 // Where and how a script run stopped, read from its result text.
 
-#include "RunScript.h"
-#include "ScriptLines.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+
+#include "RunScript.h"
+#include "ScriptLines.h"
 
 struct Stop {
     enum Kind { None, Fault, PhaseMessage } kind = None;
@@ -43,4 +43,3 @@ inline Stop stopOf(const ScriptRun& run, const std::string& script) {
     const bool phase = message.rfind("Insufficient land", 0) == 0 || message == "More than 2000 objects generated! ";
     return {phase ? Stop::PhaseMessage : Stop::Fault, line};
 }
-
