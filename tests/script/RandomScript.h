@@ -22,7 +22,7 @@ public:
         if (chance(0.005)) return manyLines(201);
         if (chance(0.003)) return "// " + std::string(33000, 'x') + "\r\n";
         if (chance(0.85)) {
-            script += "PLAYERS=" + pick<std::string>({"2", "4", "RND(1-4)", "RND(2-4)", "3"}) + "\r\n";
+            script += "PLAYERS=" + pick<std::string>({"2", "4", "RND(1-4)", "RND(2-4)", "3", "RND(0-2)"}) + "\r\n";
             script += "ISLAND=" + std::to_string(between(1, 3)) + ",RND(0-2),RND(10-30),RND(100-300),5,5,120,120\r\n";
         }
         const int lines = between(1, 10);
@@ -162,7 +162,8 @@ private:
                 return between(0, 4);
             case Byte:
             case LevelValue:
-                return odd ? pick<int>({256, -1, 300, -256}) : between(0, 255);
+                // 1, 2 and 3 steer the stone head's chained choice.
+                return odd ? pick<int>({256, -1, 300, -256}) : chance(0.3) ? between(1, 3) : between(0, 255);
             case Number:
                 return odd ? pick<int>({11000, -11000}) : between(0, 30);
         }
