@@ -1,5 +1,6 @@
 // quenlor-rmg-cli: runs a level script headless and writes the level pair.
 
+#include "CheckCommand.h"
 #include "DefaultScript.h"
 #include "DrawMap.h"
 #include "FileIO.h"
@@ -32,6 +33,7 @@ struct Options {
     bool json = false;
     bool saveOnError = false;
     bool quiet = false;
+    bool check = false;
 };
 
 struct Outcome {
@@ -124,6 +126,8 @@ int main(int argc, char** argv) {
     app.add_flag("--json", options.json, "Print one JSON object instead of text");
     app.add_flag("--save-on-error", options.saveOnError, "Write the files even when the script fails");
     app.add_flag("-q,--quiet", options.quiet, "Print nothing on success");
+    app.add_flag("--check", options.check,
+                 "Check the script without running it: print its errors, warnings and notes (exit 1 on errors)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -136,6 +140,11 @@ int main(int argc, char** argv) {
     if (!script) return exitCode;
 
     const auto players = static_cast<std::uint8_t>(options.players == "?" ? 0 : std::stoi(options.players));
+    if (options.check)
+        return cli::checkScriptFile(options.scriptPath.empty()  ? "<built-in>"
+                                    : options.scriptPath == "-" ? "<stdin>"
+                                                                : options.scriptPath,
+                                    *script, players, options.json);
     Generator generator;
     RunOptions runOptions;
     runOptions.seed = options.seed;

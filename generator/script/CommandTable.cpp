@@ -1,6 +1,5 @@
-// The commands of the script language: each one's letters, keyword, value
-// column and what it does. Generation commands log their phase name before
-// they draw anything.
+// What each command of the script language does with its value. Generation
+// commands log their phase name before they draw anything.
 
 #include "../CheckedArithmetic.h"
 #include "../placement/Placement.h"
@@ -144,31 +143,24 @@ void customObjects(LineContext& line, const std::string& value) {
                                   line.state.parameters.CountParameter(1), draws);
 }
 
-constexpr std::array<Command, 16> Commands{{
-    {"VE", "VERSION", 9, false, version},
-    {"AU", "AUTHOR", 8, true, author},
-    {"DE", "DESCRIPTION", 13, true, description},
-    {"ST", "STATS", 7, false, stats},
-    {"PL", "PLAYERS", 9, false, players},
-    {"LA", "LANDSCAPE", 11, false, landscape},
-    {"GO", "GOD", 5, false, god},
-    {"SP", "SPIRIT", 8, false, spirit},
-    {"HU", "HUGE", 6, false, huge},
-    {"WI", "WILDIES", 9, false, wildies},
-    {"TR", "TREES", 7, false, trees},
-    {"IS", "ISLAND", 8, false, island},
-    {"RS", "RSITE", 7, false, reincarnationSite},
-    {"SM", "SMOOTH", 8, false, smooth},
-    {"HE", "HEAD", 6, false, stoneHead},
-    {"OB", "OBJECT", 8, false, customObjects},
+struct Handler {
+    std::string_view letters;
+    CommandHandler run;
+};
+
+constexpr std::array<Handler, 16> Handlers{{
+    {"VE", version},  {"AU", author},  {"DE", description},       {"ST", stats},
+    {"PL", players},  {"LA", landscape}, {"GO", god},             {"SP", spirit},
+    {"HU", huge},     {"WI", wildies}, {"TR", trees},             {"IS", island},
+    {"RS", reincarnationSite},         {"SM", smooth},            {"HE", stoneHead},
+    {"OB", customObjects},
 }};
 
 }  // namespace
 
-const Command* findCommand(std::string_view normalisedLine) {
-    const std::string_view letters = normalisedLine.substr(0, 2);
-    for (const Command& command : Commands)
-        if (letters == command.letters) return &command;
+CommandHandler handlerFor(const CommandSyntax& command) {
+    for (const Handler& handler : Handlers)
+        if (handler.letters == command.letters) return handler.run;
     return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "../RunServices.h"
 #include "../RunState.h"
 #include "../terrain/TerrainAlgorithms.h"
+#include "CommandSyntax.h"
 
 namespace script {
 
@@ -21,16 +22,12 @@ struct LineContext {
     const terrain::Algorithms& algorithms;
 };
 
-struct Command {
-    const char* letters;  // the two letters that select it
-    const char* keyword;  // the usual spelling
-    int valueColumn;      // 1-based column its value starts at
-    bool fromRawLine;     // AU and DE keep the line's case and blanks
-    void (*run)(LineContext& line, const std::string& value);
-};
+// What a command does with its value; which command a line selects and where
+// its value starts is the syntax table's (CommandSyntax.h).
+using CommandHandler = void (*)(LineContext& line, const std::string& value);
 
-// The command a normalised line selects, or nullptr.
-const Command* findCommand(std::string_view normalisedLine);
+// The handler of a command of the syntax table.
+CommandHandler handlerFor(const CommandSyntax& command);
 
 // Runs the whole script on a fresh state; leaves the result in state.status.
 void ProcessScript(std::string script, LineContext& context);

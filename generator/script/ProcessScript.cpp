@@ -14,9 +14,10 @@ bool RunLine(LineContext& context, const std::string& rawLine) {
     state.currentLine = normaliseLine(rawLine);
     if (isSkipped(state.currentLine)) return true;
 
-    const Command* command = findCommand(state.currentLine);
+    const CommandSyntax* command = findCommand(state.currentLine);
     if (!command) return false;
-    command->run(context, valueFrom(command->fromRawLine ? rawLine : state.currentLine, command->valueColumn));
+    const std::string& source = command->valueInLineAsWritten ? rawLine : state.currentLine;
+    handlerFor(*command)(context, valueFrom(source, command->valueColumn));
     return true;
 }
 
