@@ -23,9 +23,11 @@ struct ToolRun {
 
 inline std::string readFile(const fs::path& path);
 
-inline ToolRun runTool(const std::string& arguments) {
+// `before` goes in front of the tool on the shell line: a pipe feeding it, a
+// umask, or the words that run it as another user.
+inline ToolRun runTool(const std::string& arguments, const std::string& before = "") {
     const fs::path errors = fs::temp_directory_path() / ("rmg-cli-stderr-" + std::to_string(::getpid()));
-    const std::string command = std::string(CLI_PATH) + " " + arguments + " 2>" + errors.string();
+    const std::string command = before + std::string(CLI_PATH) + " " + arguments + " 2>" + errors.string();
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
