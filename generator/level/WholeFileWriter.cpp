@@ -358,11 +358,13 @@ struct PreparedFile::Platform {
     struct stat target {};
     std::string kept;               // the old file's name while it may have to come back
     bool created = false;           // replace(true) made a file where there was none
+    int old = -1;                   // the replaced file, held open from `stage` to `finish`
 
     // A kept old file is never removed here: it is only still kept when it
     // could not be put back, and then it is the user's only copy.
     ~Platform() {
         if (!temporary.empty()) ::unlinkat(folder, temporary.c_str(), 0);
+        if (old >= 0) ::close(old);
         if (file >= 0) ::close(file);
         if (folder >= 0) ::close(folder);
     }
@@ -448,6 +450,10 @@ struct PreparedFile::Platform {
     }
 
     std::string stage() {
+        // Held open, the replaced file's blocks are freed when it is closed
+        // after the renames, not by them: the renames stay quick, and so does
+        // the instant in which a kill leaves a named temporary behind.
+        if (targetExisted) old = ::openat(folder, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         // A new target is linked straight from the unnamed file; an existing
         // one can only be replaced by a rename, which needs a name.
         if (!targetExisted || !temporary.empty()) return {};
@@ -513,8 +519,8 @@ struct PreparedFile::Platform {
                 reason);
             if (link) return link;
         }
-        const int old = ::openat(folder, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (old < 0) {
+        const int original = ::openat(folder, leaf.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (original < 0) {
             reason = reasonFor(errno);
             return std::nullopt;
         }
@@ -526,7 +532,7 @@ struct PreparedFile::Platform {
             },
             reason);
         if (name) {
-            reason = copyInto(old, copy);
+            reason = copyInto(original, copy);
             if (reason.empty()) reason = keepMetadata(copy);
             if (reason.empty() && ::fsync(copy) != 0) reason = reasonFor(errno);
             ::close(copy);
@@ -535,7 +541,7 @@ struct PreparedFile::Platform {
                 name.reset();
             }
         }
-        ::close(old);
+        ::close(original);
         return name;
     }
 
@@ -576,6 +582,7 @@ struct PreparedFile::Platform {
         created = false;
         if (!kept.empty()) ::unlinkat(folder, kept.c_str(), 0);
         kept.clear();
+        if (old >= 0) ::close(std::exchange(old, -1));
         // Some file systems cannot sync a folder (EINVAL); their renames are as durable as they get.
         if (::fsync(folder) != 0 && errno != EINVAL) return reasonFor(errno);
         return {};
