@@ -38,8 +38,7 @@ SaveError PreparedLevelPair::commit() {
     if (std::string reason = header_.stage(); !reason.empty()) return {headerPath_, reason};
     if (std::string reason = level_.replace(true); !reason.empty()) return {levelPath_, reason};
     if (std::string reason = header_.replace(false); !reason.empty()) {
-        if (std::string undo = level_.restore(); !undo.empty())
-            reason += "; the level could not be put back: " + undo;
+        if (std::string undo = level_.restore(); !undo.empty()) reason += "; the level could not be put back: " + undo;
         return {headerPath_, reason};
     }
     const std::string levelSync = level_.finish();

@@ -89,9 +89,9 @@ std::string narrow(const std::wstring& wide) {
 
 std::string systemMessage(DWORD code) {
     char* text = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-        reinterpret_cast<char*>(&text), 0, nullptr);
+    const DWORD length =
+        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
     std::string message = length > 0 ? std::string(text, length) : "Error " + std::to_string(code);
     LocalFree(text);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.'))
@@ -141,15 +141,13 @@ struct PreparedFile::Platform {
         if (!temporary.empty()) DeleteFileW(temporary.c_str());
     }
 
-    std::wstring freshName() const {
-        return folder + L"\\" + widen(temporaryName(GetCurrentProcessId()));
-    }
+    std::wstring freshName() const { return folder + L"\\" + widen(temporaryName(GetCurrentProcessId())); }
 
     std::string checkTarget(const std::string& path) {
         const std::wstring given = widen(path);
-        const HANDLE existing = CreateFileW(given.c_str(), FILE_READ_ATTRIBUTES,
-                                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        const HANDLE existing =
+            CreateFileW(given.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
         if (existing == INVALID_HANDLE_VALUE) {
             if (GetLastError() != ERROR_FILE_NOT_FOUND) return lastError();
             target = given;
@@ -351,14 +349,14 @@ struct PreparedFile::Platform {
     SaveMethods methods;
     std::string folderPath;
     int folder = -1;
-    std::string leaf;               // the target's name in `folder`
-    int file = -1;                  // the temporary, open to the end
-    std::string temporary;          // its name in `folder` while it has one
+    std::string leaf;       // the target's name in `folder`
+    int file = -1;          // the temporary, open to the end
+    std::string temporary;  // its name in `folder` while it has one
     bool targetExisted = false;
     struct stat target {};
-    std::string kept;               // the old file's name while it may have to come back
-    bool created = false;           // replace(true) made a file where there was none
-    int old = -1;                   // the replaced file, held open from `stage` to `finish`
+    std::string kept;      // the old file's name while it may have to come back
+    bool created = false;  // replace(true) made a file where there was none
+    int old = -1;          // the replaced file, held open from `stage` to `finish`
 
     // A kept old file is never removed here: it is only still kept when it
     // could not be put back, and then it is the user's only copy.
@@ -380,8 +378,7 @@ struct PreparedFile::Platform {
         targetPath = *real;
 
         const std::size_t slash = targetPath.rfind('/');
-        folderPath =
-            slash == std::string::npos ? "." : slash == 0 ? "/" : targetPath.substr(0, slash);
+        folderPath = slash == std::string::npos ? "." : slash == 0 ? "/" : targetPath.substr(0, slash);
         leaf = slash == std::string::npos ? targetPath : targetPath.substr(slash + 1);
         if (leaf.empty() || leaf == "." || leaf == "..") return notARegularFile(std::filesystem::file_type::directory);
         folder = ::open(folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -563,7 +560,8 @@ struct PreparedFile::Platform {
         if (created) {
             created = false;
             // Only the file we made goes, not one somebody put there since.
-            struct stat now {}, ours {};
+            struct stat now {
+            }, ours{};
             if (::fstatat(folder, leaf.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && ::fstat(file, &ours) == 0 &&
                 now.st_dev == ours.st_dev && now.st_ino == ours.st_ino && ::unlinkat(folder, leaf.c_str(), 0) != 0)
                 reason = reasonFor(errno);

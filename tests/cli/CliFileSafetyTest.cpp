@@ -61,14 +61,24 @@ Feed fifoFedBySlashes(const fs::path& folder) {
     return {HangGuard + "sh -c \"" + Slashes + " >" + fifo.string() + "\" >/dev/null 2>&1 & ", fifo.string()};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, EndlessSources,
-    ::testing::Values(EndlessSource{"DevZero", [](const fs::path&) { return Feed{"", "/dev/zero"}; }, false},
-                      EndlessSource{"DevUrandom", [](const fs::path&) { return Feed{"", "/dev/urandom"}; }, false},
-                      EndlessSource{"FifoFedBySlashes", fifoFedBySlashes, true},
-                      EndlessSource{"StandardInputFedBySlashes",
-                                    [](const fs::path&) { return Feed{Slashes + " | ", "-"}; }, true}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sources, EndlessSources,
+                         ::testing::Values(EndlessSource{"DevZero",
+                                                         [](const fs::path&) {
+                                                             return Feed{"", "/dev/zero"};
+                                                         },
+                                                         false},
+                                           EndlessSource{"DevUrandom",
+                                                         [](const fs::path&) {
+                                                             return Feed{"", "/dev/urandom"};
+                                                         },
+                                                         false},
+                                           EndlessSource{"FifoFedBySlashes", fifoFedBySlashes, true},
+                                           EndlessSource{"StandardInputFedBySlashes",
+                                                         [](const fs::path&) {
+                                                             return Feed{Slashes + " | ", "-"};
+                                                         },
+                                                         true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The FIFO row runs in the test's folder.
 class CliFileSafety : public CliTest {
@@ -120,21 +130,21 @@ TEST_P(BrokenTargets, LeaveThePairAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, BrokenTargets,
-    ::testing::Values(
-        BrokenTarget{"HeaderIsAFolder", true, [](const fs::path& path) { fs::create_directory(path); },
-                     "Is a directory"},
-        BrokenTarget{"HeaderIsAFifo", true, [](const fs::path& path) { ::mkfifo(path.c_str(), 0644); },
-                     "Is a FIFO, not a regular file"},
-        BrokenTarget{"HeaderLinksToADevice", true, [](const fs::path& path) { fs::create_symlink("/dev/null", path); },
-                     "Is a character device, not a regular file"},
-        BrokenTarget{"LevelIsAFolder", false, [](const fs::path& path) { fs::create_directory(path); },
-                     "Is a directory"},
-        BrokenTarget{"LevelIsAFifo", false, [](const fs::path& path) { ::mkfifo(path.c_str(), 0644); },
-                     "Is a FIFO, not a regular file"},
-        // The tool's standard output is the test's pipe.
-        BrokenTarget{"LevelLinksToTheToolsOutput", false,
-                     [](const fs::path& path) { fs::create_symlink("/proc/self/fd/1", path); },
-                     "Is a FIFO, not a regular file"}),
+    ::testing::Values(BrokenTarget{"HeaderIsAFolder", true, [](const fs::path& path) { fs::create_directory(path); },
+                                   "Is a directory"},
+                      BrokenTarget{"HeaderIsAFifo", true, [](const fs::path& path) { ::mkfifo(path.c_str(), 0644); },
+                                   "Is a FIFO, not a regular file"},
+                      BrokenTarget{"HeaderLinksToADevice", true,
+                                   [](const fs::path& path) { fs::create_symlink("/dev/null", path); },
+                                   "Is a character device, not a regular file"},
+                      BrokenTarget{"LevelIsAFolder", false, [](const fs::path& path) { fs::create_directory(path); },
+                                   "Is a directory"},
+                      BrokenTarget{"LevelIsAFifo", false, [](const fs::path& path) { ::mkfifo(path.c_str(), 0644); },
+                                   "Is a FIFO, not a regular file"},
+                      // The tool's standard output is the test's pipe.
+                      BrokenTarget{"LevelLinksToTheToolsOutput", false,
+                                   [](const fs::path& path) { fs::create_symlink("/proc/self/fd/1", path); },
+                                   "Is a FIFO, not a regular file"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CliFileSafety, ReplacedFilesKeepTheirModes) {

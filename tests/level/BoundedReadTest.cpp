@@ -144,8 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"Missing", [](const fs::path& folder) { return folder / "nope.txt"; }, Sources::Any,
                     "No such file or directory"},
         RefusedCase{"FifoInTheWindow", silentFifo, Sources::RegularFiles, "Is a FIFO, not a regular file"},
-        RefusedCase{"DeviceInTheWindow", [](const fs::path&) { return fs::path("/dev/zero"); },
-                    Sources::RegularFiles, "Is a character device, not a regular file"},
+        RefusedCase{"DeviceInTheWindow", [](const fs::path&) { return fs::path("/dev/zero"); }, Sources::RegularFiles,
+                    "Is a character device, not a regular file"},
         RefusedCase{"LinkToDeviceInTheWindow",
                     [](const fs::path& folder) {
                         fs::create_symlink("/dev/zero", folder / "LEVL0001.hdr");

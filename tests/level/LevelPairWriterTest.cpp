@@ -94,11 +94,10 @@ INSTANTIATE_TEST_SUITE_P(
             BrokenHeader{"LinkToADevice",
                          [](const fs::path& header, const fs::path&) { fs::create_symlink("/dev/null", header); },
                          "Is a character device, not a regular file"},
-            BrokenHeader{"LinkToTheLevel",
-                         [](const fs::path& header, const fs::path& level) {
-                             fs::create_symlink(level.filename(), header);
-                         },
-                         "Is the level file itself"}),
+            BrokenHeader{
+                "LinkToTheLevel",
+                [](const fs::path& header, const fs::path& level) { fs::create_symlink(level.filename(), header); },
+                "Is the level file itself"}),
         ::testing::ValuesIn(AllSaveMethods), ::testing::Bool()),
     [](const auto& row) {
         return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name +
@@ -143,8 +142,7 @@ TEST_P(LevelPairWriter, FailedSecondRenamePutsTheLevelBack) {
         if (levelExists) before = statOf(level());
         files::SaveError error;
         {
-            files::PreparedLevelPair pair(level().string(), NewLevel, header().string(), NewHeader,
-                                          GetParam().methods);
+            files::PreparedLevelPair pair(level().string(), NewLevel, header().string(), NewHeader, GetParam().methods);
             ASSERT_FALSE(pair.error().failed()) << pair.error().reason;
             fs::create_directory(header());
             writeFile(header() / "inside", "x");

@@ -77,10 +77,10 @@ inline void rerunThisTestAs(const std::vector<std::string>& prefix) {
     EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }
 
-#define RUN_AS_NOBODY_WHEN_ROOT()                                                              \
-    if (::geteuid() == 0) {                                                                    \
-        const auto prefix = asNobodyPrefix();                                                  \
+#define RUN_AS_NOBODY_WHEN_ROOT()                                                                     \
+    if (::geteuid() == 0) {                                                                           \
+        const auto prefix = asNobodyPrefix();                                                         \
         if (!prefix) GTEST_SKIP() << "root writes any file, and neither setpriv nor runuser is here"; \
-        rerunThisTestAs(*prefix);                                                              \
-        return;                                                                                \
+        rerunThisTestAs(*prefix);                                                                     \
+        return;                                                                                       \
     }

@@ -92,29 +92,35 @@ TEST_P(LinkedTargets, AreWrittenThrough) {
     EXPECT_TRUE(temporaries(path.parent_path()).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Links, LinkedTargets,
-    ::testing::Combine(
-        ::testing::Values(
-            LinkCase{"Absolute", [](const fs::path& link, const fs::path& target) { fs::create_symlink(target, link); },
-                     true},
-            LinkCase{"Relative",
-                     [](const fs::path& link, const fs::path&) {
-                         fs::create_symlink("../levels/real/LEVL0001.DAT", link);
-                     },
-                     true},
-            LinkCase{"ThroughTwoLinks",
-                     [](const fs::path& link, const fs::path& target) {
-                         fs::create_symlink("real/LEVL0001.DAT", target.parent_path().parent_path() / "middle.DAT");
-                         fs::create_symlink("../levels/middle.DAT", link);
-                     },
-                     true},
-            LinkCase{"ToAFileNotYetThere",
-                     [](const fs::path& link, const fs::path& target) { fs::create_symlink(target, link); }, false}),
-        ::testing::ValuesIn(AllSaveMethods)),
-    [](const auto& row) {
-        return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Links, LinkedTargets,
+                         ::testing::Combine(
+                             ::testing::Values(LinkCase{"Absolute",
+                                                        [](const fs::path& link, const fs::path& target) {
+                                                            fs::create_symlink(target, link);
+                                                        },
+                                                        true},
+                                               LinkCase{"Relative",
+                                                        [](const fs::path& link, const fs::path&) {
+                                                            fs::create_symlink("../levels/real/LEVL0001.DAT", link);
+                                                        },
+                                                        true},
+                                               LinkCase{"ThroughTwoLinks",
+                                                        [](const fs::path& link, const fs::path& target) {
+                                                            fs::create_symlink(
+                                                                "real/LEVL0001.DAT",
+                                                                target.parent_path().parent_path() / "middle.DAT");
+                                                            fs::create_symlink("../levels/middle.DAT", link);
+                                                        },
+                                                        true},
+                                               LinkCase{"ToAFileNotYetThere",
+                                                        [](const fs::path& link, const fs::path& target) {
+                                                            fs::create_symlink(target, link);
+                                                        },
+                                                        false}),
+                             ::testing::ValuesIn(AllSaveMethods)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
+                         });
 
 struct RefusedTarget {
     const char* name;
@@ -150,36 +156,34 @@ TEST_P(RefusedTargets, KeepWhatTheyAre) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, RefusedTargets,
-    ::testing::Combine(
-        ::testing::Values(
-            RefusedTarget{"Folder",
-                          [](const fs::path& folder, int) {
-                              fs::create_directory(folder / "LEVL0001.DAT");
-                              return folder / "LEVL0001.DAT";
-                          },
-                          "Is a directory"},
-            RefusedTarget{"Fifo",
-                          [](const fs::path& folder, int) {
-                              ::mkfifo((folder / "LEVL0001.DAT").c_str(), 0644);
-                              return folder / "LEVL0001.DAT";
-                          },
-                          "Is a FIFO, not a regular file"},
-            RefusedTarget{"LinkToAPipe",
-                          [](const fs::path& folder, int pipeEnd) {
-                              fs::create_symlink("/proc/self/fd/" + std::to_string(pipeEnd), folder / "LEVL0001.DAT");
-                              return folder / "LEVL0001.DAT";
-                          },
-                          "Is a FIFO, not a regular file"},
-            RefusedTarget{"LinkToADevice",
-                          [](const fs::path& folder, int) {
-                              fs::create_symlink("/dev/null", folder / "LEVL0001.DAT");
-                              return folder / "LEVL0001.DAT";
-                          },
-                          "Is a character device, not a regular file"}),
-        ::testing::ValuesIn(AllSaveMethods)),
-    [](const auto& row) {
-        return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name;
-    });
+    ::testing::Combine(::testing::Values(RefusedTarget{"Folder",
+                                                       [](const fs::path& folder, int) {
+                                                           fs::create_directory(folder / "LEVL0001.DAT");
+                                                           return folder / "LEVL0001.DAT";
+                                                       },
+                                                       "Is a directory"},
+                                         RefusedTarget{"Fifo",
+                                                       [](const fs::path& folder, int) {
+                                                           ::mkfifo((folder / "LEVL0001.DAT").c_str(), 0644);
+                                                           return folder / "LEVL0001.DAT";
+                                                       },
+                                                       "Is a FIFO, not a regular file"},
+                                         RefusedTarget{"LinkToAPipe",
+                                                       [](const fs::path& folder, int pipeEnd) {
+                                                           fs::create_symlink(
+                                                               "/proc/self/fd/" + std::to_string(pipeEnd),
+                                                               folder / "LEVL0001.DAT");
+                                                           return folder / "LEVL0001.DAT";
+                                                       },
+                                                       "Is a FIFO, not a regular file"},
+                                         RefusedTarget{"LinkToADevice",
+                                                       [](const fs::path& folder, int) {
+                                                           fs::create_symlink("/dev/null", folder / "LEVL0001.DAT");
+                                                           return folder / "LEVL0001.DAT";
+                                                       },
+                                                       "Is a character device, not a regular file"}),
+                       ::testing::ValuesIn(AllSaveMethods)),
+    [](const auto& row) { return std::string(std::get<0>(row.param).name) + "_" + std::get<1>(row.param).name; });
 
 // A file we may not write is refused with the reason, and so is a folder we
 // may not create in; the window did so before, the tool now does too.
@@ -234,7 +238,8 @@ TEST_P(WholeFileWriter, RemovesTemporariesOfDeadWriters) {
         writeFile(folder / name, "x");
     EXPECT_EQ(save(folder / "LEVL0001.DAT", "new"), "");
     EXPECT_FALSE(fs::exists(folder / dead));
-    for (const char* kept : {".rmg-1-aB3dE9", ".rmg-notes", ".rmg-12-long-name"}) EXPECT_TRUE(fs::exists(folder / kept));
+    for (const char* kept : {".rmg-1-aB3dE9", ".rmg-notes", ".rmg-12-long-name"})
+        EXPECT_TRUE(fs::exists(folder / kept));
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, WholeFileWriter, ::testing::ValuesIn(AllSaveMethods), methodName);

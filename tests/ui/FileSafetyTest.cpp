@@ -85,12 +85,13 @@ const std::vector<TargetCase>& targetCases() {
              write(folder + "/" + Level, "old level");
              write(folder + "/" + Header, "old header");
              QFile::setPermissions(folder + "/" + Level, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-             QFile::setPermissions(folder + "/" + Header, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                              QFileDevice::ReadGroup);
+             QFile::setPermissions(folder + "/" + Header,
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
          },
          true, "", ""},
         {"new pair follows the umask", [](const QString&) {}, true, "", "", 077},
-        {"level is a link", [](const QString& folder) {
+        {"level is a link",
+         [](const QString& folder) {
              QDir(folder).mkdir("real");
              write(folder + "/real/LEVL0009.DAT", "old level");
              link("real/LEVL0009.DAT", folder + "/" + Level);
@@ -159,7 +160,10 @@ SaveOutcome saveThroughTheWindow(WindowHarness& harness, const QString& level) {
 SaveOutcome saveThroughTheTool(const QString& level, const QStringList& before = {}) {
     QProcess tool;
     QStringList arguments = before;
-    arguments << QStringLiteral(CLI_PATH) << "-s" << "1" << "-q" << "-o" << level;
+    arguments << QStringLiteral(CLI_PATH) << "-s"
+              << "1"
+              << "-q"
+              << "-o" << level;
     tool.start(arguments.takeFirst(), arguments);
     if (!tool.waitForFinished(60000)) tool.kill();
     SaveOutcome outcome;
@@ -284,8 +288,7 @@ void FileSafetyTest::windowAndToolSaveAlike() {
     QCOMPARE(tool.reason, window.reason);
     QCOMPARE(window.levelState, tool.levelState);
     QCOMPARE(window.headerState, tool.headerState);
-    if (QLatin1String(target.failedFile) == Header)
-        QCOMPARE(window.levelState, QStringLiteral("file old mode 644"));
+    if (QLatin1String(target.failedFile) == Header) QCOMPARE(window.levelState, QStringLiteral("file old mode 644"));
     if (target.saves) {
         QVERIFY2(window.levelState.contains(QStringLiteral("file 192137 mode")), qPrintable(window.levelState));
         QVERIFY2(window.headerState.contains(QStringLiteral("file 616 mode")), qPrintable(window.headerState));
@@ -309,8 +312,8 @@ void FileSafetyTest::readOnlyFilesAreRefusedAlike() {
             write(folder + "/" + Header, "old header");
             QFile::setPermissions(folder + "/" + locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
             outcomes[who == QLatin1String("tool")] = who == QLatin1String("window")
-                                                        ? saveThroughTheWindow(harness, folder + "/" + Level)
-                                                        : saveThroughTheTool(folder + "/" + Level);
+                                                         ? saveThroughTheWindow(harness, folder + "/" + Level)
+                                                         : saveThroughTheTool(folder + "/" + Level);
         }
         for (const SaveOutcome& outcome : outcomes) {
             QVERIFY(!outcome.saved);
