@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -53,8 +54,10 @@ class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() /
-                 ("rmg-cli-" + std::string(test->test_suite_name()) + "-" + std::string(test->name()));
+        // Parameterised tests have slashes in their names; one folder each all the same.
+        std::string name = "rmg-cli-" + std::string(test->test_suite_name()) + "-" + std::string(test->name());
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder = fs::temp_directory_path() / name;
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
