@@ -1,64 +1,23 @@
 #include "FileIO.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-#include <unistd.h>
+#include "level/LevelFiles.h"
+#include "level/LevelPairWriter.h"
+#include "level/WholeFileWriter.h"
 
 namespace cli {
 
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error) {
-    std::error_code code;
-    if (std::filesystem::is_directory(path, code)) {
-        error = "is a directory";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = "read error";
-        return std::nullopt;
-    }
-    return bytes;
+files::BoundedRead readScriptSource(const std::string& path) {
+    if (path == "-") return files::readBoundedStandardInput(files::ScriptByteLimit);
+    return files::readBounded(path, files::ScriptByteLimit);
 }
 
-std::string writeFileAtomically(const std::string& path, const std::string& bytes) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    std::error_code code;
-    if (fs::is_directory(target, code)) return "is a directory";
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, code)) return "folder " + folder.string() + " does not exist";
-
-    std::string hiddenName(".");
-    hiddenName += target.filename().string();
-    hiddenName += ".XXXXXX";
-    std::string temporary = (folder / hiddenName).string();
-    const int descriptor = mkstemp(temporary.data());
-    if (descriptor < 0) return std::strerror(errno);
-
-    std::string reason;
-    std::size_t written = 0;
-    while (written < bytes.size() && reason.empty()) {
-        const ssize_t n = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno != EINTR) reason = std::strerror(errno);
-        if (n > 0) written += static_cast<std::size_t>(n);
-    }
-    if (reason.empty() && ::fsync(descriptor) != 0) reason = std::strerror(errno);
-    if (::close(descriptor) != 0 && reason.empty()) reason = std::strerror(errno);
-    // mkstemp creates the file 0600; a level file is an ordinary user file.
-    if (reason.empty()) fs::permissions(temporary, fs::perms(0644), code);
-    if (reason.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) reason = std::strerror(errno);
-    if (!reason.empty()) std::remove(temporary.c_str());
-    return reason;
+std::string saveLevelPair(const std::string& levelPath, const std::string& level, const std::string& header) {
+    const files::SaveError error = files::writeLevelPair(levelPath, level, files::headerPathFor(levelPath), header);
+    if (!error.failed()) return {};
+    return std::string("cannot write ") + (error.path == levelPath ? "level " : "header ") + error.path + ": " +
+           error.reason;
 }
+
+std::string saveFile(const std::string& path, const std::string& bytes) { return files::writeWholeFile(path, bytes); }
 
 }  // namespace cli

@@ -1,18 +1,22 @@
 #pragma once
 
-// Whole-file reading and atomic whole-file writing for the command-line tool.
+// The tool's reads and saves, through the reader and writers the window uses too.
 
-#include <optional>
+#include "level/BoundedRead.h"
+
 #include <string>
 
 namespace cli {
 
-// The file's bytes, or nothing with `error` set to a readable reason.
-std::optional<std::string> readWholeFile(const std::string& path, std::string& error);
+// A script file, or standard input for "-", read no further than a script can
+// be long plus one byte: pipes and devices that never end are read too.
+files::BoundedRead readScriptSource(const std::string& path);
 
-// Writes `bytes` to a temporary file beside `path` and renames it into place,
-// so `path` holds either its old content or all of the new one. Returns an
-// empty string on success, otherwise the reason.
-std::string writeFileAtomically(const std::string& path, const std::string& bytes);
+// Saves the level and its header beside it as a pair. Empty on success, else
+// the message naming the file that could not be written and why.
+std::string saveLevelPair(const std::string& levelPath, const std::string& level, const std::string& header);
+
+// Replaces one file whole. Empty on success, else the reason.
+std::string saveFile(const std::string& path, const std::string& bytes);
 
 }  // namespace cli

@@ -14,7 +14,6 @@
 #include <chrono>
 #include <cstdint>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -59,19 +58,12 @@ int fail(const std::string& message) {
 // Reads the script the way Open Script does: 10000 bytes at most, cut at a 0 byte.
 std::optional<std::string> loadScript(const Options& options, int& exitCode) {
     if (options.scriptPath.empty()) return defaultScript();
-    std::string bytes;
-    if (options.scriptPath == "-") {
-        bytes.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::string reason;
-        auto read = cli::readWholeFile(options.scriptPath, reason);
-        if (!read) {
-            exitCode = fail("cannot read script " + options.scriptPath + ": " + reason);
-            return std::nullopt;
-        }
-        bytes = std::move(*read);
+    const files::BoundedRead read = cli::readScriptSource(options.scriptPath);
+    if (!read.ok()) {
+        exitCode = fail("cannot read script " + options.scriptPath + ": " + read.error);
+        return std::nullopt;
     }
-    files::ScriptBytes script = files::scriptFromFileBytes(bytes);
+    files::ScriptBytes script = files::scriptFromFileBytes(read.bytes);
     if (script.truncated)
         std::cerr << "quenlor-rmg-cli: warning: script " << options.scriptPath << " is longer than "
                   << files::ScriptByteLimit << " bytes; only the first " << files::ScriptByteLimit
@@ -166,18 +158,15 @@ int main(int argc, char** argv) {
     outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(finished - started).count();
 
     if (!options.output.empty() && (outcome.ok || options.saveOnError)) {
-        const std::string headerPath = files::headerPathFor(options.output);
-        if (const std::string reason = cli::writeFileAtomically(options.output, level); !reason.empty())
-            return fail("cannot write level " + options.output + ": " + reason);
+        if (const std::string message = cli::saveLevelPair(options.output, level, header); !message.empty())
+            return fail(message);
         outcome.levelPath = options.output;
-        if (const std::string reason = cli::writeFileAtomically(headerPath, header); !reason.empty())
-            return fail("cannot write header " + headerPath + ": " + reason);
-        outcome.headerPath = headerPath;
+        outcome.headerPath = files::headerPathFor(options.output);
     }
     if (!options.png.empty() && (outcome.ok || options.saveOnError)) {
         std::string reason;
         const std::optional<std::string> png = preview::pngOf(preview::pictureOf(level), reason);
-        if (png) reason = cli::writeFileAtomically(options.png, *png);
+        if (png) reason = cli::saveFile(options.png, *png);
         if (!reason.empty()) return fail("cannot write picture " + options.png + ": " + reason);
         outcome.pngPath = options.png;
     }

@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev fonts-dejavu-core
     xvfb xauth xdotool imagemagick
     clang libclang-rt-14-dev
+    g++-mingw-w64-x86-64
 )
 
 missing=()

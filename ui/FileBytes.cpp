@@ -1,34 +1,43 @@
 #include "FileBytes.h"
 
+#include "level/BoundedRead.h"
+#include "level/LevelPairWriter.h"
+#include "level/WholeFileWriter.h"
+
 #include <QFile>
-#include <QSaveFile>
+
+#include <string_view>
 
 namespace files {
 
-std::optional<QByteArray> readHead(const QString& path, qint64 limit, QString& reason) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        reason = file.errorString();
+namespace {
+
+std::string localPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+std::string_view viewOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+
+}  // namespace
+
+std::optional<QByteArray> readHead(const QString& path, std::size_t limit, QString& reason) {
+    const BoundedRead read = readBounded(localPath(path), limit, Sources::RegularFiles);
+    if (!read.ok()) {
+        reason = QString::fromStdString(read.error);
         return std::nullopt;
     }
-    QByteArray bytes = limit < 0 ? file.readAll() : file.read(limit);
-    if (file.error() != QFileDevice::NoError) {
-        reason = file.errorString();
-        return std::nullopt;
-    }
-    return bytes;
+    return QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
 }
 
 QString writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return QString::fromStdString(writeWholeFile(localPath(path), viewOf(bytes)));
+}
+
+QString writePair(const QString& levelPath, const QByteArray& level, const QString& headerPath,
+                  const QByteArray& header) {
+    const std::string levelFile = localPath(levelPath);
+    const SaveError error = writeLevelPair(levelFile, viewOf(level), localPath(headerPath), viewOf(header));
+    if (!error.failed()) return {};
+    return (error.path == levelFile ? levelPath : headerPath) + QStringLiteral(": ") +
+           QString::fromStdString(error.reason);
 }
 
 }  // namespace files

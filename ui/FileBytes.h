@@ -1,21 +1,30 @@
 #pragma once
 
-// Whole-file access for the file commands: reading never creates a file, and
-// writing replaces a file whole or not at all.
+// Whole-file access for the file commands, through the reader and writers the
+// command-line tool uses too, so both programs treat every file alike. Reading
+// never creates a file and opens nothing but a regular file: a FIFO or a
+// device could block the window for good. Writing replaces files whole or not
+// at all.
 
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <optional>
 
 namespace files {
 
-// At most the first `limit` bytes of the file at `path` (all of them when
-// `limit` is negative); nothing, with `reason` set, when it cannot be read.
-std::optional<QByteArray> readHead(const QString& path, qint64 limit, QString& reason);
+// At most `limit` + 1 bytes of the regular file at `path`: a byte past the
+// limit tells that the file held more. Nothing, with `reason` set, when it
+// cannot be read.
+std::optional<QByteArray> readHead(const QString& path, std::size_t limit, QString& reason);
 
-// Replaces the file at `path` with `bytes` through a temporary file, so a
-// failure leaves the old file as it was. Empty on success, else the reason.
+// Replaces the file at `path` with `bytes`. Empty on success, else the reason.
 QString writeWhole(const QString& path, const QByteArray& bytes);
+
+// Saves a level and its header as a pair: both are replaced or neither is.
+// Empty on success, else the file that could not be saved and why.
+QString writePair(const QString& levelPath, const QByteArray& level, const QString& headerPath,
+                  const QByteArray& header);
 
 }  // namespace files

@@ -60,7 +60,7 @@ private:
     void connectHandlers();
     // DrawMap into Picture2, then the whole of it into Picture1, unscrolled.
     void showNewLevel();
-    QString saveHeader(const QString& headerPath);
+    QString saveLevelPair(const QString& levelPath);
     QString levelFolder() const;
 
     Module& module_;

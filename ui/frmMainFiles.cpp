@@ -52,7 +52,7 @@ void frmMain::Command1_Click() {
 
     QString reason;
     // One byte past the limit tells whether the script had to be cut.
-    const auto bytes = files::readHead(path, files::ScriptByteLimit + 1, reason);
+    const auto bytes = files::readHead(path, files::ScriptByteLimit, reason);
     if (!bytes) {
         alerts_.message(this, cannotRead(path, reason));
         return;
@@ -72,7 +72,7 @@ void frmMain::cmdOpen_Click() {
     if (path.isEmpty()) return;
 
     QString reason;
-    const auto level = files::readHead(path, static_cast<qint64>(level::ImageBytes), reason);
+    const auto level = files::readHead(path, level::ImageBytes, reason);
     if (!level) {
         alerts_.message(this, cannotRead(path, reason));
         return;
@@ -81,16 +81,16 @@ void frmMain::cmdOpen_Click() {
     const QString headerPath = headerPathFor(path);
     QByteArray header;
     if (QFileInfo::exists(headerPath)) {
-        const auto read = files::readHead(headerPath, -1, reason);
+        const auto read = files::readHead(headerPath, level::HeaderBytes, reason);
         if (!read) {
             alerts_.message(this, cannotRead(headerPath, reason));
             return;
         }
-        header = *read;
+        header = read->left(static_cast<qsizetype>(level::HeaderBytes));  // a longer file's tail is ignored
     }
 
     module_.gMap = bytesOf(*level);
-    module_.gMap.resize(level::ImageBytes, '\0');  // a shorter file leaves the rest 0
+    module_.gMap.resize(level::ImageBytes, '\0');  // a shorter file leaves the rest 0, a longer one's tail goes
     module_.gHeader = bytesOf(header);
     lastLevelPath_ = path;
     showNewLevel();
@@ -103,20 +103,20 @@ void frmMain::cmdSave_Click() {
     lastLevelPath_ = path;
     setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Quenlor Random Map Generator"));
 
-    QString failure = files::writeWhole(path, bytesOf(module_.gMap));
-    if (!failure.isEmpty())
-        failure = path + QStringLiteral(": ") + failure;
-    else
-        failure = saveHeader(headerPathFor(path));
+    const QString failure = saveLevelPair(path);
     alerts_.message(
         this, failure.isEmpty() ? QStringLiteral("Save Successful!") : QStringLiteral("Error Saving!\n") + failure);
 }
 
-// Empty on success, else the header path and the reason. Without a header to
-// write (no generation, or a level opened without one) an existing header file
-// is left exactly as it is and a missing one is created empty.
-QString frmMain::saveHeader(const QString& headerPath) {
-    if (module_.gHeader.empty() && QFileInfo::exists(headerPath)) return {};
-    const QString reason = files::writeWhole(headerPath, bytesOf(module_.gHeader));
-    return reason.isEmpty() ? QString() : headerPath + QStringLiteral(": ") + reason;
+// Empty on success, else the file that could not be saved and the reason.
+// Without a header to write (no generation, or a level opened without one) an
+// existing header file is left exactly as it is and only the level is
+// replaced; a missing one is created empty, as a pair with the level.
+QString frmMain::saveLevelPair(const QString& levelPath) {
+    const QString headerPath = headerPathFor(levelPath);
+    if (module_.gHeader.empty() && QFileInfo::exists(headerPath)) {
+        const QString reason = files::writeWhole(levelPath, bytesOf(module_.gMap));
+        return reason.isEmpty() ? QString() : levelPath + QStringLiteral(": ") + reason;
+    }
+    return files::writePair(levelPath, bytesOf(module_.gMap), headerPath, bytesOf(module_.gHeader));
 }

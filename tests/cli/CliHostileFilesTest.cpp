@@ -2,6 +2,7 @@
 // unwritable or full destinations. Each gives a clear message or the normal
 // behaviour, and nothing already on disk is lost.
 
+#include "AsNobody.h"
 #include "RunScript.h"
 #include "ToolRunner.h"
 
@@ -26,11 +27,15 @@ TEST_F(CliHostileFiles, MissingScriptNamesFileAndReason) {
     EXPECT_NE(run.err.find("No such file"), std::string::npos);
 }
 
+// Root reads any file, so the tool runs as nobody there.
 TEST_F(CliHostileFiles, UnreadableScript) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    const auto prefix = asNobodyPrefix();
+    if (!prefix) GTEST_SKIP() << "root reads any file, and neither setpriv nor runuser is here";
     const std::string path = script("locked.txt", "STATS=ON\r\n");
     fs::permissions(path, fs::perms::none);
-    EXPECT_EQ(runTool(path).exitCode, 2);
+    const ToolRun run = runTool(path, asNobodyShellPrefix(*prefix));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("locked.txt: Permission denied"), std::string::npos) << run.err;
 }
 
 TEST_F(CliHostileFiles, EmptyScriptRuns) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -23,9 +24,11 @@ struct ToolRun {
 
 inline std::string readFile(const fs::path& path);
 
-inline ToolRun runTool(const std::string& arguments) {
+// `before` goes in front of the tool on the shell line: a pipe feeding it, a
+// umask, or the words that run it as another user.
+inline ToolRun runTool(const std::string& arguments, const std::string& before = "") {
     const fs::path errors = fs::temp_directory_path() / ("rmg-cli-stderr-" + std::to_string(::getpid()));
-    const std::string command = std::string(CLI_PATH) + " " + arguments + " 2>" + errors.string();
+    const std::string command = before + std::string(CLI_PATH) + " " + arguments + " 2>" + errors.string();
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     std::array<char, 4096> buffer{};
@@ -51,8 +54,10 @@ class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() /
-                 ("rmg-cli-" + std::string(test->test_suite_name()) + "-" + std::string(test->name()));
+        // Parameterised tests have slashes in their names; one folder each all the same.
+        std::string name = "rmg-cli-" + std::string(test->test_suite_name()) + "-" + std::string(test->name());
+        std::replace(name.begin(), name.end(), '/', '-');
+        folder = fs::temp_directory_path() / name;
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

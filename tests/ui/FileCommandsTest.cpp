@@ -259,16 +259,15 @@ void FileCommandsTest::saveWithoutHeader() {
 
 void FileCommandsTest::saveFailureNamesTheFile_data() {
     QTest::addColumn<QString>("folderName");
-    QTest::addColumn<bool>("levelWritten");
-    QTest::newRow("level path is a folder") << "LEVL0010.DAT" << false;
-    QTest::newRow("header path is a folder") << "LEVL0010.hdr" << true;
+    QTest::newRow("level path is a folder") << "LEVL0010.DAT";
+    QTest::newRow("header path is a folder") << "LEVL0010.hdr";
 }
 
 // A path that cannot be replaced fails with the reason on a second line and
-// leaves what is there untouched.
+// leaves what is there untouched: the pair is saved whole or not at all, so
+// no level appears beside a header that could not be saved.
 void FileCommandsTest::saveFailureNamesTheFile() {
     QFETCH(QString, folderName);
-    QFETCH(bool, levelWritten);
     WindowHarness harness;
     generate(harness);
     QVERIFY(QDir().mkdir(harness.path(folderName)));
@@ -279,7 +278,7 @@ void FileCommandsTest::saveFailureNamesTheFile() {
     QVERIFY2(message.startsWith(QStringLiteral("Error Saving!\n") + harness.path(folderName) + ": "),
              qPrintable(message));
     QVERIFY(QFileInfo(harness.path(folderName)).isDir());
-    QCOMPARE(QFileInfo(harness.path(QStringLiteral("LEVL0010.DAT"))).isFile(), levelWritten);
+    QVERIFY(!QFileInfo(harness.path(QStringLiteral("LEVL0010.DAT"))).isFile());
 }
 
 // A small tmpfs stands in for a full disk: the new level does not fit beside

@@ -4,6 +4,7 @@
 // behaviour, and nothing on disk is lost.
 
 #include "DrawMap.h"
+#include "RerunAsNobody.h"
 #include "ScratchMount.h"
 #include "WindowHarness.h"
 
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
-#include <unistd.h>
 
 namespace {
 
@@ -93,7 +93,7 @@ void HostileFilesTest::oddScriptsGenerateWithAResult() {
 }
 
 void HostileFilesTest::unreadableScriptChangesNothing() {
-    if (::geteuid() == 0) QSKIP("root reads any file");
+    RUN_AS_NOBODY_WHEN_ROOT("unreadableScriptChangesNothing");
     WindowHarness harness;
     harness.loadScript("PLAYERS=1\r\n");
     const QString locked = harness.writeFile(QStringLiteral("locked.TXT"), "PLAYERS=3\r\n");

@@ -1,0 +1,25 @@
+#pragma once
+
+// Every way the writer can work: what it uses on Linux, and the fallbacks a
+// file system without unnamed files, exchanging renames or hard links takes.
+
+#include "level/WholeFileWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+struct SaveMethodCase {
+    const char* name;
+    files::SaveMethods methods;
+    bool keepsInode;  // the old file comes back as itself, not as a copy
+};
+
+inline const SaveMethodCase AllSaveMethods[] = {
+    {"Default", {}, true},
+    {"NamedTemporaries", {.unnamedTemporaries = false}, true},
+    {"HardLinkBackups", {.exchangeRenames = false}, true},
+    {"CopyBackups", {.unnamedTemporaries = false, .exchangeRenames = false, .hardLinks = false}, false},
+};
+
+inline std::string methodName(const ::testing::TestParamInfo<SaveMethodCase>& info) { return info.param.name; }
