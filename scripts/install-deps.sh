@@ -1,18 +1,53 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those that are missing.
+# Installs the Debian packages that the given make targets need, only those
+# that are missing, so that `make run` on a fresh machine waits for no test
+# framework, fuzzing toolchain or screenshot tool.
+# Usage: scripts/install-deps.sh TARGET...   (TARGET as in the Makefile)
 # Runs apt-get as root, or through sudo when that is available.
 set -euo pipefail
 
-packages=(
-    build-essential cmake pkg-config
-    libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-    qt6-base-dev fonts-dejavu-core
-    xvfb xauth xdotool imagemagick
-    clang libclang-rt-14-dev
-)
+build=(build-essential cmake pkg-config)
+# The tool: its argument and JSON libraries, and Qt's picture code for --png.
+tool=("${build[@]}" libcli11-dev nlohmann-json3-dev qt6-base-dev)
+window=("${tool[@]}" fonts-dejavu-core)
+# help2man writes the tool's manual page from its --help.
+manuals=(help2man)
+# Checkers of the desktop entry and the AppStream metadata.
+metadata_checks=(desktop-file-utils appstream)
+
+packages_for() {
+    case $1 in
+        run) echo "${tool[@]}" ;;
+        gui) echo "${window[@]}" ;;
+        test | test-sanitize) echo "${window[@]}" libgtest-dev libbenchmark-dev "${metadata_checks[@]}" ;;
+        bench) echo "${tool[@]}" libbenchmark-dev ;;
+        fuzz) echo "${tool[@]}" clang libclang-rt-14-dev ;;
+        screenshots) echo "${window[@]}" xvfb xauth xdotool imagemagick ;;
+        # dpkg-shlibdeps finds the package's dependencies; it needs `file`.
+        package) echo "${window[@]}" "${manuals[@]}" dpkg-dev file ;;
+        # The header-only argument and JSON libraries serve the cross build as they are.
+        windows) echo cmake make g++-mingw-w64-x86-64-posix libcli11-dev nlohmann-json3-dev ;;
+        test-windows) echo "$(packages_for windows)" "${tool[@]}" wine64 wine ;;
+        *) return 1 ;;
+    esac
+}
+
+if [ $# -eq 0 ]; then
+    echo "Usage: $0 TARGET...  (run gui test test-sanitize bench fuzz screenshots package windows test-windows)" >&2
+    exit 2
+fi
+packages=()
+for target in "$@"; do
+    if ! list=$(packages_for "$target"); then
+        echo "$0: no such target: $target" >&2
+        exit 2
+    fi
+    read -r -a more <<< "$list"
+    packages+=("${more[@]}")
+done
 
 missing=()
-for package in "${packages[@]}"; do
+for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
