@@ -69,13 +69,14 @@ package: deps-package
 	cmake --build $(BUILD) -j $(JOBS) --target package
 
 # quenlor-rmg-cli.exe for 64-bit Windows, cross-built with MinGW-w64 and
-# linked statically. The window needs Qt for Windows, which Debian does not
-# ship, and --png comes with the window's build, so both stay out.
+# linked statically, and a zip of it with the examples. The window needs Qt
+# for Windows, which Debian does not ship, and --png comes with the window's
+# build, so both stay out.
 windows: deps-windows
 	cmake -S . -B $(WINDOWS_BUILD) --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
 		-DRMG_BUILD_UI=OFF -DRMG_BUILD_TESTS=OFF -DRMG_BUILD_BENCH=OFF
 	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target quenlor-rmg-cli
-	@echo "Built $(WINDOWS_BUILD)/cli/quenlor-rmg-cli.exe"
+	cmake --build $(WINDOWS_BUILD) --target package
 
 # The Windows tool under Wine against the Linux tool: byte-identical level pairs.
 test-windows: windows deps-test-windows
