@@ -10,21 +10,19 @@ build=(build-essential cmake pkg-config)
 # The tool: its argument and JSON libraries, and Qt's picture code for --png.
 tool=("${build[@]}" libcli11-dev nlohmann-json3-dev qt6-base-dev)
 window=("${tool[@]}" fonts-dejavu-core)
-# help2man writes the tool's manual page from its --help.
-manuals=(help2man)
-# Checkers of the desktop entry and the AppStream metadata.
-metadata_checks=(desktop-file-utils appstream)
 
 packages_for() {
     case $1 in
         run) echo "${tool[@]}" ;;
         gui) echo "${window[@]}" ;;
-        test | test-sanitize) echo "${window[@]}" libgtest-dev libbenchmark-dev "${metadata_checks[@]}" ;;
+        # With the checkers of the desktop entry and the AppStream metadata.
+        test | test-sanitize) echo "${window[@]}" libgtest-dev libbenchmark-dev desktop-file-utils appstream ;;
         bench) echo "${tool[@]}" libbenchmark-dev ;;
         fuzz) echo "${tool[@]}" clang libclang-rt-14-dev ;;
         screenshots) echo "${window[@]}" xvfb xauth xdotool imagemagick ;;
-        # dpkg-shlibdeps finds the package's dependencies; it needs `file`.
-        package) echo "${window[@]}" "${manuals[@]}" dpkg-dev file ;;
+        # help2man writes the tool's manual page from its --help; dpkg-shlibdeps
+        # finds the package's dependencies and needs `file` for that.
+        package) echo "${tool[@]}" help2man dpkg-dev file ;;
         # The header-only argument and JSON libraries serve the cross build as they are.
         windows) echo cmake make g++-mingw-w64-x86-64-posix libcli11-dev nlohmann-json3-dev ;;
         test-windows) echo "$(packages_for windows)" "${tool[@]}" wine64 wine ;;
@@ -60,6 +58,15 @@ else
     echo "Missing packages: ${missing[*]}; run this as root or install sudo." >&2
     exit 1
 fi
+# Wine runs one console program here: its recommended graphics, sound and
+# font packages would only lengthen the install.
+without_recommends=(wine wine64)
+usual=() lean=()
+for package in "${missing[@]}"; do
+    if printf '%s\n' "${without_recommends[@]}" | grep -qx "$package"; then lean+=("$package"); else usual+=("$package"); fi
+done
 echo "Installing: ${missing[*]}"
 "${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq "${missing[@]}"
+install=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq)
+[ ${#usual[@]} -eq 0 ] || "${install[@]}" "${usual[@]}"
+[ ${#lean[@]} -eq 0 ] || "${install[@]}" --no-install-recommends "${lean[@]}"
