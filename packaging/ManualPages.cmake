@@ -1,6 +1,6 @@
 # Manual pages, compressed as Debian ships them. The tool's page is made from
 # its own --help by help2man, so it never lags behind its options; the window
-# takes no options, so its page is written by hand.
+# has no options of its own, so its page is written by hand.
 set(manual_folder ${CMAKE_INSTALL_MANDIR}/man1)
 set(manual_pages)
 

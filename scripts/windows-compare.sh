@@ -29,7 +29,10 @@ trap finish EXIT
 mkdir "$WINEPREFIX"
 wineserver -p
 echo "Setting up a Wine prefix"
-wineboot --init >/dev/null 2>&1
+wineboot --init >"$work/wineboot.log" 2>&1 || {
+    cat "$work/wineboot.log" >&2
+    exit 1
+}
 
 cp "$examples"/*.txt "$work"/
 cd "$work"
