@@ -1,38 +1,48 @@
-# Entry points. `make run` and `make test` work on a fresh Debian machine:
-# they install what is missing, configure, build, then run or test.
+# Entry points. Each target installs the Debian packages it needs that are
+# missing (scripts/install-deps.sh TARGET), configures, builds what it uses,
+# then runs, tests or packages.
 
 BUILD ?= build
+WINDOWS_BUILD ?= $(BUILD)-windows
 JOBS ?= $(shell nproc)
 OUT ?= out
 
 FUZZ_SECONDS ?= 120
 
-.PHONY: deps configure build run test test-sanitize fuzz gui screenshots bench clean
+# A build folder's first configure leaves the tests and benchmarks out, so
+# that `make run` waits for nothing it does not run; `make test` adds them,
+# and a folder that has them keeps them.
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release \
+	$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DRMG_BUILD_TESTS=OFF -DRMG_BUILD_BENCH=OFF)
 
-deps:
-	@bash scripts/install-deps.sh
+.PHONY: run gui screenshots test test-sanitize fuzz bench package windows test-windows clean
 
-configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+deps-%:
+	@bash scripts/install-deps.sh $*
 
-build: configure
-	cmake --build $(BUILD) -j $(JOBS)
-
-run: build
+run: deps-run
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target quenlor-rmg-cli
 	@mkdir -p $(OUT)
 	$(BUILD)/cli/quenlor-rmg-cli --output $(OUT)/LEVL0001.DAT --png $(OUT)/LEVL0001.png
 
-gui: build
+gui: deps-gui
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target quenlor-rmg
 	$(BUILD)/ui/quenlor-rmg
 
-screenshots: build
+screenshots: deps-screenshots
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target quenlor-rmg
 	bash scripts/screenshots.sh $(OUT)/screenshots
 
-test: build
+test: deps-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DRMG_BUILD_TESTS=ON -DRMG_BUILD_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps
+test-sanitize: deps-test-sanitize
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRMG_SANITIZE=ON -DRMG_BUILD_BENCH=OFF
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
@@ -40,7 +50,7 @@ test-sanitize: deps
 
 # Each fuzz target for FUZZ_SECONDS, starting from the seed corpus; any
 # finding stops the run and fails the target.
-fuzz: deps
+fuzz: deps-fuzz
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DRMG_BUILD_FUZZ=ON -DRMG_BUILD_TESTS=OFF -DRMG_BUILD_BENCH=OFF
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzz_script fuzz_level
@@ -48,10 +58,31 @@ fuzz: deps
 
 # Builds the benchmarks, then runs them: fast terrain kernels against their
 # literal forms, and generation time against the number of islands.
-bench: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DRMG_BUILD_BENCH=ON
+bench: deps-bench
+	$(CONFIGURE) -DRMG_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS) --target terrain_bench
 	$(BUILD)/bench/terrain_bench
 
+# The Debian package, into $(BUILD) (its dependencies found by dpkg-shlibdeps).
+package: deps-package
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target package
+
+# quenlor-rmg-cli.exe for 64-bit Windows, cross-built with MinGW-w64 and
+# linked statically, and a zip of it with the examples. The window needs Qt
+# for Windows, which Debian does not ship, and --png comes with the window's
+# build, so both stay out.
+windows: deps-windows
+	cmake -S . -B $(WINDOWS_BUILD) --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
+		-DRMG_BUILD_UI=OFF -DRMG_BUILD_TESTS=OFF -DRMG_BUILD_BENCH=OFF
+	cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target quenlor-rmg-cli
+	cmake --build $(WINDOWS_BUILD) --target package
+
+# The Windows tool under Wine against the Linux tool: byte-identical level pairs.
+test-windows: windows deps-test-windows
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target quenlor-rmg-cli
+	bash scripts/windows-compare.sh $(WINDOWS_BUILD)/cli/quenlor-rmg-cli.exe $(BUILD)/cli/quenlor-rmg-cli
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(OUT)
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(WINDOWS_BUILD) $(OUT)

@@ -1,6 +1,10 @@
 #include "PngFile.h"
 
-#include <png.h>
+// stb's writer is header-only: this file holds its one implementation, so the
+// tool needs no PNG library to link, on Linux or in the Windows build.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STBI_WRITE_NO_STDIO
+#include <stb/stb_image_write.h>
 
 #include <cstdint>
 #include <vector>
@@ -25,24 +29,15 @@ std::vector<std::uint8_t> rgbBytes(const Picture& picture) {
 
 std::optional<std::string> pngOf(const Picture& picture, std::string& reason) {
     const std::vector<std::uint8_t> rgb = rgbBytes(picture);
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width);
-    image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGB;
-
-    // libpng's in-memory writer is asked twice: for the size, then to fill
-    // exactly that much.
-    png_alloc_size_t size = 0;
-    if (png_image_write_to_memory(&image, nullptr, &size, 0, rgb.data(), 0, nullptr)) {
-        std::string png(size, '\0');
-        if (png_image_write_to_memory(&image, png.data(), &size, 0, rgb.data(), 0, nullptr)) {
-            png.resize(size);
-            return png;
-        }
+    std::string png;
+    const auto append = [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (!stbi_write_png_to_func(append, &png, picture.width, picture.height, 3, rgb.data(), 3 * picture.width)) {
+        reason = "out of memory while encoding the PNG file";
+        return std::nullopt;
     }
-    reason = image.message;
-    return std::nullopt;
+    return png;
 }
 
 }  // namespace preview

@@ -40,9 +40,20 @@ QString cannotRead(const QString& path, const QString& reason) {
 
 }  // namespace
 
+// Open starts where the game keeps its levels: on Windows the folder it
+// installs to, elsewhere the same folder inside the Wine prefix the game runs
+// in (WINEPREFIX, else Wine's usual ~/.wine). Without the game, the folder of
+// the level last opened or saved, else home.
 QString frmMain::levelFolder() const {
-    const QFileInfo gameFolder(GameLevelFolder);
-    return gameFolder.isAbsolute() && gameFolder.isDir() ? GameLevelFolder : QDir::homePath();
+#ifdef Q_OS_WIN
+    const QString gameFolder = GameLevelFolder;
+#else
+    const QString winePrefix = qEnvironmentVariable("WINEPREFIX", QDir::homePath() + QStringLiteral("/.wine"));
+    const QString gameFolder = winePrefix + QStringLiteral("/drive_c") + GameLevelFolder.mid(2);  // after "c:"
+#endif
+    if (QFileInfo(gameFolder).isDir()) return gameFolder;
+    if (!lastLevelPath_.isEmpty()) return QFileInfo(lastLevelPath_).absolutePath();
+    return QDir::homePath();
 }
 
 void frmMain::Command1_Click() {

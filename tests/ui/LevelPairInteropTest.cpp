@@ -34,11 +34,9 @@ void LevelPairInteropTest::toolPictureIsTheWindowsPicture() {
     harness.click("cmdOpen", level);
     const QImage picture(png);
     QCOMPARE(picture.size(), QSize(384, 384));
-    // The file names its colours sRGB, which the window's picture takes for
-    // granted without saying so; the pixels must be the same.
-    QCOMPARE(picture.colorSpace(), QColorSpace(QColorSpace::SRgb));
-    QImage shown = imageOf(harness.picture1()->surface());
-    shown.setColorSpace(picture.colorSpace());
+    // The file carries no colour space, like the window's picture; the pixels must be the same.
+    QVERIFY(!picture.colorSpace().isValid());
+    const QImage shown = imageOf(harness.picture1()->surface());
     QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), shown);
 }
 

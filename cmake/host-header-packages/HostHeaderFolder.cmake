@@ -1,0 +1,15 @@
+# Makes an imported target whose include path holds one folder of the host's
+# /usr/include (linked into the build tree) and nothing else.
+function(rmg_host_header_target target folder)
+    if(TARGET ${target})
+        return()
+    endif()
+    if(NOT IS_DIRECTORY /usr/include/${folder})
+        message(FATAL_ERROR "/usr/include/${folder} is missing: scripts/install-deps.sh windows installs it")
+    endif()
+    set(exposed ${CMAKE_BINARY_DIR}/host-headers/${folder})
+    file(MAKE_DIRECTORY ${exposed})
+    file(CREATE_LINK /usr/include/${folder} ${exposed}/${folder} SYMBOLIC)
+    add_library(${target} INTERFACE IMPORTED)
+    set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${exposed})
+endfunction()

@@ -1,0 +1,3 @@
+# nlohmann-json for the MinGW-w64 cross build: the host's header-only copy.
+include(${CMAKE_CURRENT_LIST_DIR}/HostHeaderFolder.cmake)
+rmg_host_header_target(nlohmann_json::nlohmann_json nlohmann)

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Runs the Windows build of the tool under Wine on every bundled example, for
+# players 0-4 and a few fixed seeds, and byte-compares each level pair with
+# what the Linux build writes for the same arguments: a seed must give the
+# same level on every platform. Failing scripts are saved too
+# (--save-on-error), so their partial levels are compared as well.
+# Usage: scripts/windows-compare.sh WINDOWS_EXE LINUX_TOOL
+set -euo pipefail
+
+if [ $# -ne 2 ]; then
+    echo "Usage: $0 WINDOWS_EXE LINUX_TOOL" >&2
+    exit 2
+fi
+windows_tool=$(realpath "$1")
+linux_tool=$(realpath "$2")
+examples=$(cd "$(dirname "$0")/../examples" && pwd)
+seeds=(0 1 2024 4294967295)
+
+work=$(mktemp -d)
+# A throwaway Wine prefix: nothing of the user's own is read or changed.
+export WINEPREFIX="$work/wine-prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+finish() {
+    wineserver -k 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# One server for all the runs instead of one per run.
+mkdir "$WINEPREFIX"
+wineserver -p
+echo "Setting up a Wine prefix"
+wineboot --init >"$work/wineboot.log" 2>&1 || {
+    cat "$work/wineboot.log" >&2
+    exit 1
+}
+
+cp "$examples"/*.txt "$work"/
+cd "$work"
+runs=0
+differences=0
+for script in *.txt; do
+    for players in 0 1 2 3 4; do
+        for seed in "${seeds[@]}"; do
+            case=${script%.txt}-p$players-s$seed
+            mkdir -p "linux/$case" "windows/$case"
+            arguments=("$script" --players "$players" --seed "$seed" --save-on-error --quiet)
+            linux_status=0
+            "$linux_tool" "${arguments[@]}" --output "linux/$case/LEVL0001.DAT" >/dev/null || linux_status=$?
+            windows_status=0
+            wine "$windows_tool" "${arguments[@]}" --output "windows/$case/LEVL0001.DAT" >/dev/null ||
+                windows_status=$?
+            runs=$((runs + 1))
+            if [ "$linux_status" -ne "$windows_status" ]; then
+                echo "DIFFERENT $case: exit status $linux_status on Linux, $windows_status on Windows"
+                differences=$((differences + 1))
+                continue
+            fi
+            for file in LEVL0001.DAT LEVL0001.hdr; do
+                if ! cmp -s "linux/$case/$file" "windows/$case/$file"; then
+                    echo "DIFFERENT $case: $file"
+                    differences=$((differences + 1))
+                fi
+            done
+        done
+    done
+done
+echo "$runs runs, $differences differences between the Linux and the Windows tool"
+[ "$differences" -eq 0 ]
