@@ -55,3 +55,10 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(OUT)
+
+# The pictures of docs/scripting.md, drawn by the tool from the page's own
+# snippets; the snippet test in `make test` fails when they are out of date.
+.PHONY: docs
+docs: configure
+	cmake --build $(BUILD) -j $(JOBS) --target quenlor-rmg-cli
+	bash scripts/make-docs.sh $(BUILD)/cli/quenlor-rmg-cli docs/scripting.md
