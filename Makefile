@@ -15,7 +15,7 @@ FUZZ_SECONDS ?= 120
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release \
 	$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DRMG_BUILD_TESTS=OFF -DRMG_BUILD_BENCH=OFF)
 
-.PHONY: run gui screenshots test test-sanitize fuzz bench package windows test-windows clean
+.PHONY: run gui screenshots test test-sanitize fuzz bench package windows test-windows docs clean
 
 deps-%:
 	@bash scripts/install-deps.sh $*
@@ -86,3 +86,10 @@ test-windows: windows deps-test-windows
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(WINDOWS_BUILD) $(OUT)
+
+# The pictures of docs/scripting.md, drawn by the tool from the page's own
+# snippets; the snippet test in `make test` fails when they are out of date.
+docs: deps-run
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target quenlor-rmg-cli
+	bash scripts/make-docs.sh $(BUILD)/cli/quenlor-rmg-cli docs/scripting.md
