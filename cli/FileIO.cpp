@@ -20,4 +20,6 @@ std::string saveLevelPair(const std::string& levelPath, const std::string& level
 
 std::string saveFile(const std::string& path, const std::string& bytes) { return files::writeWholeFile(path, bytes); }
 
+std::string checkCanSave(const std::string& path) { return files::PreparedFile(path, {}).error(); }
+
 }  // namespace cli

@@ -16,6 +16,10 @@ files::BoundedRead readScriptSource(const std::string& path);
 // the message naming the file that could not be written and why.
 std::string saveLevelPair(const std::string& levelPath, const std::string& level, const std::string& header);
 
+// Whether a save to `path` could go ahead, checked as a save checks it and
+// without touching the file. Empty when it could, else the reason.
+std::string checkCanSave(const std::string& path);
+
 // Replaces one file whole. Empty on success, else the reason.
 std::string saveFile(const std::string& path, const std::string& bytes);
 

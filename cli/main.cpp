@@ -1,179 +1,134 @@
 // quenlor-rmg-cli: runs a level script headless and writes the level pair.
+// The pipeline: read the command line and the script, check that the files
+// asked for can be written, generate, save, report.
 
 #include "CheckCommand.h"
 #include "DefaultScript.h"
 #include "DrawMap.h"
+#include "ExitCodes.h"
 #include "FileIO.h"
 #include "Generator.h"
+#include "Options.h"
 #include "PngFile.h"
+#include "RunReport.h"
+#include "RunTimeout.h"
 #include "level/LevelFiles.h"
 
-#include <CLI/CLI.hpp>
-#include <nlohmann/json.hpp>
-
 #include <chrono>
-#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <string>
 
 namespace {
 
-constexpr int ExitOk = 0;
-constexpr int ExitScriptFailed = 1;
-constexpr int ExitUsageOrFile = 2;
+using namespace cli;
 
-struct Options {
-    std::string scriptPath;  // empty: the built-in script; "-": standard input
-    std::string players = "?";
-    std::optional<std::uint32_t> seed;
-    std::string output;
-    std::string png;
-    bool json = false;
-    bool saveOnError = false;
-    bool quiet = false;
-    bool check = false;
+struct Script {
+    std::string text;
+    std::string error;
 };
 
-struct Outcome {
-    std::string result;
-    bool ok = false;
-    std::uint32_t seed = 0;
-    int players = 0;
-    std::string stats;
-    std::string progressLog;
-    int progressSteps = 0;
-    int objects = 0;
-    std::optional<std::string> levelPath;
-    std::optional<std::string> headerPath;
-    std::optional<std::string> pngPath;
-    long long elapsedMs = 0;
-};
-
-int fail(const std::string& message) {
-    std::cerr << "quenlor-rmg-cli: " << message << '\n';
-    return ExitUsageOrFile;
-}
-
-// Reads the script the way Open Script does: 10000 bytes at most, cut at a 0 byte.
-std::optional<std::string> loadScript(const Options& options, int& exitCode) {
-    if (options.scriptPath.empty()) return defaultScript();
-    const files::BoundedRead read = cli::readScriptSource(options.scriptPath);
-    if (!read.ok()) {
-        exitCode = fail("cannot read script " + options.scriptPath + ": " + read.error);
-        return std::nullopt;
-    }
-    files::ScriptBytes script = files::scriptFromFileBytes(read.bytes);
+// Reads the script the way the window's Open Script does: 10000 bytes at most,
+// cut at a 0 byte, LF line ends read as line ends.
+Script loadScript(const Options& options) {
+    if (options.scriptPath.empty()) return {defaultScript(), {}};
+    const files::BoundedRead read = readScriptSource(options.scriptPath);
+    if (!read.ok()) return {{}, "cannot read script " + options.scriptPath + ": " + read.error};
+    const files::ScriptBytes script = files::scriptFromFileBytes(read.bytes);
     if (script.truncated)
-        std::cerr << "quenlor-rmg-cli: warning: script " << options.scriptPath << " is longer than "
-                  << files::ScriptByteLimit << " bytes; only the first " << files::ScriptByteLimit
-                  << " are used\n";
-    return std::move(script.text);
+        std::cerr << ProgramName << ": warning: script " << options.scriptPath << " is longer than "
+                  << files::ScriptByteLimit << " bytes; only the first " << files::ScriptByteLimit << " are used\n";
+    return {files::withScriptLineEnds(script.text), {}};
 }
 
-void printHuman(const Outcome& outcome) {
-    std::cout << outcome.result << '\n';
-    if (!outcome.stats.empty()) std::cout << outcome.stats;
-    std::cout << "Seed : " << outcome.seed << '\n';
-    if (outcome.levelPath) std::cout << "Level : " << *outcome.levelPath << '\n';
-    if (outcome.headerPath) std::cout << "Header : " << *outcome.headerPath << '\n';
-    if (outcome.pngPath) std::cout << "Picture : " << *outcome.pngPath << '\n';
+// Every file the run is asked to write, checked before the run so that a
+// missing folder is found before minutes of generating.
+std::string checkOutputs(const Options& options) {
+    if (!options.output.empty()) {
+        for (const std::string& path : {options.output, files::headerPathFor(options.output)})
+            if (std::string reason = checkCanSave(path); !reason.empty()) return "cannot write " + path + ": " + reason;
+    }
+    if (!options.png.empty())
+        if (std::string reason = checkCanSave(options.png); !reason.empty())
+            return "cannot write picture " + options.png + ": " + reason;
+    return {};
 }
 
-void printJson(const Outcome& outcome) {
-    auto pathOrNull = [](const std::optional<std::string>& path) {
-        return path ? nlohmann::json(*path) : nlohmann::json(nullptr);
-    };
-    const nlohmann::json report = {
-        {"result", outcome.result},
-        {"ok", outcome.ok},
-        {"seed", outcome.seed},
-        {"players", outcome.players},
-        {"stats", outcome.stats},
-        {"progress_log", outcome.progressLog},
-        {"progress_steps", outcome.progressSteps},
-        {"objects", outcome.objects},
-        {"level", pathOrNull(outcome.levelPath)},
-        {"header", pathOrNull(outcome.headerPath)},
-        {"png", pathOrNull(outcome.pngPath)},
-        {"elapsed_ms", outcome.elapsedMs},
-    };
-    // Script texts are bytes; replace what is not UTF-8 instead of failing.
-    std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+// Saves what the run made and was asked for; the first failure's message.
+std::string saveOutputs(const Options& options, const GenerationResult& generated, RunReport& report) {
+    if (!options.output.empty()) {
+        if (std::string message = saveLevelPair(options.output, generated.level, generated.header); !message.empty())
+            return message;
+        report.levelPath = options.output;
+        report.headerPath = files::headerPathFor(options.output);
+    }
+    if (!options.png.empty()) {
+        std::string reason;
+        const std::optional<std::string> png = preview::pngOf(preview::pictureOf(generated.level), reason);
+        if (png) reason = saveFile(options.png, *png);
+        if (!reason.empty()) return "cannot write picture " + options.png + ": " + reason;
+        report.pngPath = options.png;
+    }
+    return {};
+}
+
+int finish(const RunReport& report, bool json, bool quiet, int exitCode) {
+    if (!report.error.empty()) std::cerr << ProgramName << ": " << report.error << '\n';
+    if (json)
+        printJson(report);
+    else if (!(quiet && exitCode == ExitOk))
+        printText(report);
+    return exitCode;
+}
+
+int exitCodeOf(const GenerationResult& generated) {
+    if (generated.stopped()) return ExitStopped;
+    return generated.succeeded() ? ExitOk : ExitScriptFailed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    CLI::App app{"Runs a Quenlor random map script and writes the level file and its header file."};
-    app.set_version_flag("--version", std::string("quenlor-rmg-cli ") + QUENLOR_RMG_VERSION);
-    app.add_option("SCRIPT", options.scriptPath, "Script file, or - for standard input (default: built-in example)");
-    app.add_option("-p,--players", options.players, "Player count 0-4, or ? to let the script choose")
-        ->check(CLI::IsMember({"?", "0", "1", "2", "3", "4"}))
-        ->capture_default_str();
-    app.add_option("-s,--seed", options.seed, "Random seed 0-4294967295 (default: from the clock)");
-    app.add_option("-o,--output", options.output, "Level file to write; the header goes beside it");
-    app.add_option("--png", options.png, "PNG file to write the level's 384 x 384 preview picture to");
-    app.add_flag("--json", options.json, "Print one JSON object instead of text");
-    app.add_flag("--save-on-error", options.saveOnError, "Write the files even when the script fails");
-    app.add_flag("-q,--quiet", options.quiet, "Print nothing on success");
-    app.add_flag("--check", options.check,
-                 "Check the script without running it: print its errors, warnings and notes (exit 1 on errors)");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        const int code = app.exit(error);
-        return code == 0 ? ExitOk : ExitUsageOrFile;
+    const CommandLine commandLine = parseCommandLine(argc, argv);
+    RunReport report;
+    if (!commandLine.options) {
+        if (commandLine.usageError.empty()) return commandLine.exitCode;  // help or version
+        report.error = commandLine.usageError;
+        return finish(report, commandLine.json, false, commandLine.exitCode);
     }
+    const Options& options = *commandLine.options;
 
-    int exitCode = ExitOk;
-    const std::optional<std::string> script = loadScript(options, exitCode);
-    if (!script) return exitCode;
+    const Script script = loadScript(options);
+    report.error = script.error;
+    if (report.error.empty() && options.check)
+        return checkScriptFile(options.scriptPath.empty()  ? "<built-in>"
+                               : options.scriptPath == "-" ? "<stdin>"
+                                                           : options.scriptPath,
+                               script.text, options.players, options.json);
+    if (report.error.empty()) report.error = checkOutputs(options);
+    if (!report.error.empty()) return finish(report, options.json, false, ExitUsageOrFile);
 
-    const auto players = static_cast<std::uint8_t>(options.players == "?" ? 0 : std::stoi(options.players));
-    if (options.check)
-        return cli::checkScriptFile(options.scriptPath.empty()  ? "<built-in>"
-                                    : options.scriptPath == "-" ? "<stdin>"
-                                                                : options.scriptPath,
-                                    *script, players, options.json);
-    Generator generator;
     RunOptions runOptions;
     runOptions.seed = options.seed;
     const auto started = std::chrono::steady_clock::now();
-    const GenerationResult generated = generator.GenerateMap(*script, players, runOptions);
-    const auto finished = std::chrono::steady_clock::now();
-    const std::string& level = generated.level;
-    const std::string& header = generated.header;
-
-    Outcome outcome;
-    outcome.result = generated.resultText;
-    outcome.ok = generated.succeeded();
-    outcome.seed = generated.seed;
-    outcome.players = generated.players;
-    outcome.stats = generated.statsText;
-    outcome.progressLog = generated.progressLog;
-    outcome.progressSteps = generated.progressSteps;
-    outcome.objects = generated.objectCount;
-    outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(finished - started).count();
-
-    if (!options.output.empty() && (outcome.ok || options.saveOnError)) {
-        if (const std::string message = cli::saveLevelPair(options.output, level, header); !message.empty())
-            return fail(message);
-        outcome.levelPath = options.output;
-        outcome.headerPath = files::headerPathFor(options.output);
+    {
+        RunTimeout timeout(options.timeoutSeconds);
+        runOptions.stop = timeout.flag();
+        report.generated = Generator().GenerateMap(script.text, options.players, runOptions);
     }
-    if (!options.png.empty() && (outcome.ok || options.saveOnError)) {
-        std::string reason;
-        const std::optional<std::string> png = preview::pngOf(preview::pictureOf(level), reason);
-        if (png) reason = cli::saveFile(options.png, *png);
-        if (!reason.empty()) return fail("cannot write picture " + options.png + ": " + reason);
-        outcome.pngPath = options.png;
-    }
+    report.elapsedMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
+    const GenerationResult& generated = *report.generated;
 
-    if (options.json)
-        printJson(outcome);
-    else if (!(options.quiet && outcome.ok))
-        printHuman(outcome);
-    return outcome.ok ? ExitOk : ExitScriptFailed;
+    int exitCode = exitCodeOf(generated);
+    if (generated.stopped()) {
+        report.error = "stopped after the --timeout of " + std::to_string(*options.timeoutSeconds) +
+                       " seconds; nothing was written";
+    } else if (generated.succeeded() || options.saveOnError) {
+        report.error = saveOutputs(options, generated, report);
+        if (!report.error.empty()) exitCode = ExitUsageOrFile;
+    }
+    if (report.error.empty() && options.output.empty() && !options.quiet && !generated.stopped())
+        std::cerr << ProgramName << ": no --output given: the level was not written\n";
+    return finish(report, options.json, options.quiet, exitCode);
 }

@@ -22,4 +22,14 @@ ScriptBytes scriptFromFileBytes(std::string_view bytes) {
     return {std::string(head), truncated};
 }
 
+std::string withScriptLineEnds(std::string_view text) {
+    std::string converted;
+    converted.reserve(text.size() + text.size() / 16);
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) converted += '\r';
+        converted += text[at];
+    }
+    return converted;
+}
+
 }  // namespace files

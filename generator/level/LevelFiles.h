@@ -23,4 +23,8 @@ struct ScriptBytes {
 // At most the first 10000 bytes, cut at the first 0 byte.
 ScriptBytes scriptFromFileBytes(std::string_view bytes);
 
+// The lines a person sees, with the CR LF ends the script language reads: a
+// lone LF (what most Linux editors write) ends a line too. A lone CR stays.
+std::string withScriptLineEnds(std::string_view text);
+
 }  // namespace files

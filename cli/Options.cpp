@@ -1,0 +1,110 @@
+#include "Options.h"
+
+#include "ExitCodes.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace cli {
+
+namespace {
+
+constexpr const char* Description =
+    "Generates a Quenlor level from a level script and prints its result and statistics.\n"
+    "With --output it writes the level file and its header file, with --png a preview picture;\n"
+    "without --output nothing but the picture is written. --check only checks the script.";
+
+bool wholeNumber(const std::string& text, unsigned long long& value) {
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return !text.empty() && error == std::errc() && stop == end;
+}
+
+std::string takes(const std::string& option, const std::string& values, const std::string& given) {
+    return option + " takes " + values + ", not " + (given.empty() ? "nothing" : given);
+}
+
+// The values that CLI11 left as text, checked here so that every usage error
+// names the option and its valid values.
+std::string checkValues(Options& options, const std::string& players, const std::string& seed,
+                        const std::string& timeout) {
+    if (players == "any" || players == "?") {
+        options.players = 0;
+    } else if (unsigned long long count = 0; wholeNumber(players, count) && count <= 4) {
+        options.players = static_cast<std::uint8_t>(count);
+    } else {
+        return takes("--players", "any (or ?, or 0) or 1 to 4", players);
+    }
+    if (!seed.empty()) {
+        unsigned long long value = 0;
+        if (!wholeNumber(seed, value) || value > 4294967295ULL) return takes("--seed", "0 to 4294967295", seed);
+        options.seed = static_cast<std::uint32_t>(value);
+    }
+    if (!timeout.empty()) {
+        double seconds = 0;
+        const char* end = timeout.data() + timeout.size();
+        const auto [stop, error] = std::from_chars(timeout.data(), end, seconds);
+        if (error != std::errc() || stop != end || !(seconds > 0) || seconds > 1e7)
+            return takes("--timeout", "a number of seconds above 0", timeout);
+        options.timeoutSeconds = seconds;
+    }
+    return {};
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(int argc, char** argv) {
+    CommandLine parsed;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--json") == 0) parsed.json = true;
+
+    Options options;
+    std::string players = "any";
+    std::string seed;
+    std::string timeout;
+    CLI::App app{Description, ProgramName};
+    app.set_version_flag("--version", std::string(ProgramName) + " " + QUENLOR_RMG_VERSION);
+    app.add_option("SCRIPT", options.scriptPath, "Script file, or - for standard input (default: the built-in example)");
+    app.add_option("-p,--players", players,
+                   "any, or 1 to 4: the player count (any, also written ? or 0, lets the script's PLAYERS line choose)")
+        ->capture_default_str()
+        ->type_name("any|1-4");
+    app.add_option("-s,--seed", seed, "Random seed, 0 to 4294967295 (default: from the clock, printed)")
+        ->type_name("N");
+    app.add_option("-o,--output", options.output, "Level file to write; the header file goes beside it")
+        ->type_name("LEVEL");
+    app.add_option("--png", options.png, "PNG file for the level's 384 x 384 preview picture")->type_name("FILE");
+    app.add_option("--timeout", timeout, "Stop a run that takes longer than this many seconds; it writes nothing")
+        ->type_name("SECONDS");
+    app.add_flag("--json", options.json, "Print one JSON object instead of text");
+    app.add_flag("--save-on-error", options.saveOnError, "Write the files even when the script fails");
+    app.add_flag("-q,--quiet", options.quiet, "Print nothing on success");
+    app.add_flag("--check", options.check,
+                 "Check the script without running it: print its errors, warnings and notes (exit 1 on errors)");
+    app.footer("Exit status: 0 success, 1 the script failed, 2 usage or file error, 3 stopped by --timeout.");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        parsed.exitCode = app.exit(help);
+        return parsed;
+    } catch (const CLI::CallForVersion& version) {
+        parsed.exitCode = app.exit(version);
+        return parsed;
+    } catch (const CLI::ParseError& error) {
+        parsed.exitCode = ExitUsageOrFile;
+        parsed.usageError = std::string(error.what()) + " (see --help)";
+        return parsed;
+    }
+    if (std::string problem = checkValues(options, players, seed, timeout); !problem.empty()) {
+        parsed.exitCode = ExitUsageOrFile;
+        parsed.usageError = std::move(problem);
+        return parsed;
+    }
+    parsed.options = std::move(options);
+    return parsed;
+}
+
+}  // namespace cli

@@ -1,0 +1,69 @@
+#include "RunReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+namespace cli {
+
+namespace {
+
+const char* outcomeName(RunOutcome outcome) {
+    switch (outcome) {
+        case RunOutcome::Succeeded:
+            return "succeeded";
+        case RunOutcome::ScriptFailed:
+            return "script_failed";
+        case RunOutcome::Stopped:
+            return "stopped";
+    }
+    return "";
+}
+
+nlohmann::json pathOrNull(const std::optional<std::string>& path) {
+    return path ? nlohmann::json(*path) : nlohmann::json(nullptr);
+}
+
+}  // namespace
+
+void printText(const RunReport& report) {
+    if (report.generated) {
+        const GenerationResult& generated = *report.generated;
+        std::cout << generated.resultText << '\n';
+        std::cout << generated.statsText;
+        std::cout << "Seed : " << generated.seed << '\n';
+    }
+    if (report.levelPath) std::cout << "Level : " << *report.levelPath << '\n';
+    if (report.headerPath) std::cout << "Header : " << *report.headerPath << '\n';
+    if (report.pngPath) std::cout << "Picture : " << *report.pngPath << '\n';
+}
+
+void printJson(const RunReport& report) {
+    nlohmann::json object = nlohmann::json::object();
+    if (report.generated) {
+        const GenerationResult& generated = *report.generated;
+        object = {
+            {"result", generated.resultText},
+            {"ok", generated.succeeded() && report.error.empty()},
+            {"outcome", outcomeName(generated.outcome)},
+            {"seed", generated.seed},
+            {"players", generated.players},
+            {"stats", generated.statsText},
+            {"progress_log", generated.progressLog},
+            {"progress_steps", generated.progressSteps},
+            {"objects", generated.objectCount},
+            {"error_line", generated.errorLine},
+            {"elapsed_ms", report.elapsedMs},
+        };
+    } else {
+        object["ok"] = false;
+    }
+    object["level"] = pathOrNull(report.levelPath);
+    object["header"] = pathOrNull(report.headerPath);
+    object["png"] = pathOrNull(report.pngPath);
+    if (!report.error.empty()) object["error"] = report.error;
+    // Script texts are bytes; replace what is not UTF-8 instead of failing.
+    std::cout << object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace cli
