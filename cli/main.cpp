@@ -1,9 +1,14 @@
 // quenlor-rmg-cli: runs a level script headless and writes the level pair.
 
 #include "DefaultScript.h"
+#include "FairnessOutput.h"
 #include "FileIO.h"
 #include "Generator.h"
+#include "LevelCommand.h"
 #include "PreviewPicture.h"
+#include "SeedsCommand.h"
+#include "SweepArguments.h"
+#include "analysis/Fairness.h"
 #include "level/LevelFiles.h"
 
 #include <CLI/CLI.hpp>
@@ -31,6 +36,10 @@ struct Options {
     bool json = false;
     bool saveOnError = false;
     bool quiet = false;
+    std::string seeds;  // a seed test when given
+    int jobs = 0;
+    std::string report;
+    std::string level;  // describe this level file instead of generating
 };
 
 struct Outcome {
@@ -46,6 +55,7 @@ struct Outcome {
     std::optional<std::string> headerPath;
     std::optional<std::string> pngPath;
     long long elapsedMs = 0;
+    std::optional<analysis::LevelFairness> fairness;  // of a level that succeeded
 };
 
 int fail(const std::string& message) {
@@ -79,6 +89,7 @@ std::optional<std::string> loadScript(const Options& options, int& exitCode) {
 void printHuman(const Outcome& outcome) {
     std::cout << outcome.result << '\n';
     if (!outcome.stats.empty()) std::cout << outcome.stats;
+    if (outcome.fairness) std::cout << cli::fairnessText(*outcome.fairness);
     std::cout << "Seed : " << outcome.seed << '\n';
     if (outcome.levelPath) std::cout << "Level : " << *outcome.levelPath << '\n';
     if (outcome.headerPath) std::cout << "Header : " << *outcome.headerPath << '\n';
@@ -102,6 +113,7 @@ void printJson(const Outcome& outcome) {
         {"header", pathOrNull(outcome.headerPath)},
         {"png", pathOrNull(outcome.pngPath)},
         {"elapsed_ms", outcome.elapsedMs},
+        {"fairness", outcome.fairness ? cli::fairnessJson(*outcome.fairness) : nlohmann::json(nullptr)},
     };
     // Script texts are bytes; replace what is not UTF-8 instead of failing.
     std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
@@ -114,8 +126,12 @@ int main(int argc, char** argv) {
     CLI::App app{"Runs a Quenlor random map script and writes the level file and its header file."};
     app.set_version_flag("--version", std::string("quenlor-rmg-cli ") + QUENLOR_RMG_VERSION);
     app.add_option("SCRIPT", options.scriptPath, "Script file, or - for standard input (default: built-in example)");
-    app.add_option("-p,--players", options.players, "Player count 0-4, or ? to let the script choose")
-        ->check(CLI::IsMember({"?", "0", "1", "2", "3", "4"}))
+    app.add_option("-p,--players", options.players,
+                   "Player count 0-4, or ? to let the script choose; with --seeds a list such as 1-4 or 1,3")
+        ->check([](const std::string& text) {
+            std::string error;
+            return cli::parsePlayerList(text, error) ? std::string() : error;
+        })
         ->capture_default_str();
     app.add_option("-s,--seed", options.seed, "Random seed 0-4294967295 (default: from the clock)");
     app.add_option("-o,--output", options.output, "Level file to write; the header goes beside it");
@@ -125,6 +141,23 @@ int main(int argc, char** argv) {
     app.add_flag("--json", options.json, "Print one JSON object instead of text");
     app.add_flag("--save-on-error", options.saveOnError, "Write the files even when the script fails");
     app.add_flag("-q,--quiet", options.quiet, "Print nothing on success");
+    auto* seedsOption = app.add_option("--seeds", options.seeds, "Test the script on every seed of a range A-B");
+    app.add_option("--jobs", options.jobs, "Threads of a seed test (default: one per core)")
+        ->check(CLI::Range(1, 256))
+        ->needs(seedsOption);
+    app.add_option("--report", options.report, "HTML page to write a seed test's report to")->needs(seedsOption);
+    auto* levelOption =
+        app.add_option("--level", options.level, "Describe an existing level file instead of generating");
+    for (const char* single : {"--seed", "--output", "--save-on-error", "--quiet"}) {
+        seedsOption->excludes(single);
+        levelOption->excludes(single);
+    }
+    seedsOption->excludes(levelOption);
+    levelOption->excludes("SCRIPT");
+    levelOption->excludes("--players");
+#ifdef RMG_PNG_PREVIEW
+    seedsOption->excludes("--png");
+#endif
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -132,9 +165,18 @@ int main(int argc, char** argv) {
         return code == 0 ? ExitOk : ExitUsageOrFile;
     }
 
+    if (!options.level.empty()) return cli::runLevelCommand({options.level, options.png, options.json});
+    if (options.seeds.empty() && options.players.find_first_of("-,") != std::string::npos)
+        return fail("--players: a list of player counts needs --seeds");
+
     int exitCode = ExitOk;
     const std::optional<std::string> script = loadScript(options, exitCode);
     if (!script) return exitCode;
+    if (!options.seeds.empty()) {
+        const std::string name = options.scriptPath.empty() ? "the built-in script" : options.scriptPath;
+        return cli::runSeedsCommand(
+            {name, *script, options.seeds, options.players, options.jobs, options.json, options.report});
+    }
 
     const auto players = static_cast<std::uint8_t>(options.players == "?" ? 0 : std::stoi(options.players));
     Generator generator;
@@ -156,6 +198,7 @@ int main(int argc, char** argv) {
     outcome.progressSteps = generated.progressSteps;
     outcome.objects = generated.objectCount;
     outcome.elapsedMs = std::chrono::duration_cast<std::chrono::milliseconds>(finished - started).count();
+    if (outcome.ok) outcome.fairness = analysis::measureFairness(level);
 
     if (!options.output.empty() && (outcome.ok || options.saveOnError)) {
         const std::string headerPath = files::headerPathFor(options.output);
