@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "FickleScript.h"
 #include "Generator.h"
 #include "analysis/SeedSweep.h"
 
@@ -27,18 +28,6 @@ std::string example(const std::string& name) {
     std::ifstream in(std::string(EXAMPLES_DIR) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// One rectangle island somewhere along the top; player 0 anywhere on land,
-// player 1 only in the north-east corner. Lines 3 and 4 fail on some seeds.
-const char* const FickleScript =
-    "PLAYERS=2\r\n"
-    "ISLAND=1,2,0,100,RND(0-100),10,RND(27-127),30\r\n"
-    "RSITE=0,1,0,0,0,127,127\r\n"
-    "RSITE=1,1,0,100,0,127,40\r\n";
-
-const std::string NoLandLine3 = "Insufficient land for SOR! Error on Line 3 - RSITE=0,1,0,0,0,127,127";
-const std::string NoLandLine4 = "Insufficient land for SOR! Error on Line 4 - RSITE=1,1,0,100,0,127,40";
-const std::string FaultLine4 = "Error on Line 4 - RSITE=1,1,0,100,0,127,40";
 
 SweepRequest fickleRequest(int threads) {
     SweepRequest request;
@@ -76,9 +65,9 @@ TEST(SeedSweep, FailuresAreGroupedByTextAndLineWithTheirFirstSeeds) {
         std::vector<RunKey> firstRuns;
     };
     const std::vector<Group> groups = {
-        {NoLandLine4, 4, 15, {{2, 0}, {2, 2}, {5, 2}, {6, 2}, {9, 0}}},
-        {NoLandLine3, 3, 4, {{4, 0}, {8, 0}, {14, 1}, {14, 2}}},
-        {FaultLine4, 4, 1, {{13, 0}}},
+        {FickleNoLandLine4, 4, 15, {{2, 0}, {2, 2}, {5, 2}, {6, 2}, {9, 0}}},
+        {FickleNoLandLine3, 3, 4, {{4, 0}, {8, 0}, {14, 1}, {14, 2}}},
+        {FickleFaultLine4, 4, 1, {{13, 0}}},
     };
     ASSERT_EQ(summary.failures.size(), groups.size());
     for (std::size_t k = 0; k < groups.size(); ++k) {
