@@ -1,29 +1,25 @@
 // Fairness figures of a level's player sites. Everything wraps as the
 // preview's scrolling does: column 0 neighbours column 127, row 0 row 127.
-// Islands are flood-filled from the sites only, by the statistics' rule
-// (cells touching at a side or a corner), so a generated level costs a few
-// hundred cells of work rather than a survey of the whole map.
+// The heights are read once into a map of land and sea; islands are then
+// flood-filled from the sites only, by the statistics' rule (cells touching at
+// a side or a corner), rather than labelled all over as the statistics' survey
+// does: a seed test measures every run, so this is kept cheap.
 
 #include "Fairness.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
-#include "LevelFigures.h"
+#include "LevelObjects.h"
 #include "level/LevelLayout.h"
-#include "level/ObjectRecords.h"
 
 namespace analysis {
 
 namespace {
 
 using level::MapSize;
-
-struct Cell {
-    int x;
-    int y;
-};
 
 int wrapped(int coordinate) { return coordinate & (MapSize - 1); }
 
@@ -37,69 +33,93 @@ double torusDistance(const PlacedSite& a, const PlacedSite& b) {
     return std::hypot(torusDelta(a.x, b.x), torusDelta(a.y, b.y));
 }
 
-bool within(const PlacedSite& site, const Cell& cell, int radius) {
+bool within(const PlacedSite& site, const ObjectCell& cell, int radius) {
     const int dx = torusDelta(site.x, cell.x);
     const int dy = torusDelta(site.y, cell.y);
     return dx * dx + dy * dy <= radius * radius;
 }
 
-bool isLand(const std::string& level, int x, int y) { return level::heightAt(level, x, MapSize - 1 - y) > 0; }
-
-// Island sizes by a label per cell; islands are filled when a site asks for them.
-class SiteIslands {
+// The map's cells by level row and column, read once from the height area:
+// 0 for sea, 1 for land not yet filled, and from 2 on the island a fill gave
+// the cell. Wrapping is the same in level and script coordinates.
+class LandCells {
 public:
-    explicit SiteIslands(const std::string& level) : level_(level), labels_(MapSize * MapSize, 0) {}
+    explicit LandCells(const std::string& level) : cells_(MapSize * MapSize) {
+        const auto* heights = reinterpret_cast<const unsigned char*>(level.data());
+        for (std::size_t k = 0; k < cells_.size(); ++k)
+            cells_[k] = static_cast<std::uint16_t>((heights[2 * k] | heights[2 * k + 1]) != 0);  // Unfilled or Sea
+    }
 
+    bool isLand(int x, int y) const { return cells_[index(x, y)] != Sea; }
+
+    // Cells of the island at (x, y), filled the first time a site asks.
     int landOfIslandAt(int x, int y) {
-        if (!isLand(level_, x, y)) return 0;
-        if (labels_[index(x, y)] == 0) fill(x, y);
-        return sizes_[labels_[index(x, y)] - 1];
+        const std::uint16_t cell = cells_[index(x, y)];
+        if (cell == Sea) return 0;
+        return cell == Unfilled ? fill(index(x, y)) : sizes_[cell - FirstIsland];
     }
 
 private:
-    static std::size_t index(int x, int y) { return static_cast<std::size_t>(y * MapSize + x); }
+    static constexpr std::uint16_t Sea = 0;
+    static constexpr std::uint16_t Unfilled = 1;
+    static constexpr std::uint16_t FirstIsland = 2;
+    static constexpr unsigned Last = MapSize - 1;  // also the mask that wraps a coordinate
 
-    void fill(int x, int y) {
-        sizes_.push_back(0);
-        const int label = static_cast<int>(sizes_.size());
-        std::vector<Cell> pending{{x, y}};
-        labels_[index(x, y)] = label;
-        while (!pending.empty()) {
-            const Cell cell = pending.back();
-            pending.pop_back();
-            ++sizes_.back();
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = wrapped(cell.x + dx);
-                    const int ny = wrapped(cell.y + dy);
-                    if (labels_[index(nx, ny)] != 0 || !isLand(level_, nx, ny)) continue;
-                    labels_[index(nx, ny)] = label;
-                    pending.push_back({nx, ny});
-                }
-        }
+    static unsigned index(int x, int y) {
+        return static_cast<unsigned>(wrapped(MapSize - 1 - y) * MapSize + wrapped(x));
     }
 
-    const std::string& level_;
-    std::vector<int> labels_;
-    std::vector<int> sizes_;  // of label k at k - 1
+    // Every cell is marked as it is queued, so no cell is queued twice and
+    // the queue never holds more than the map.
+    int fill(unsigned start) {
+        const auto island = static_cast<std::uint16_t>(FirstIsland + sizes_.size());
+        if (pending_.empty()) pending_.resize(cells_.size());
+        std::size_t queued = 0;
+        pending_[queued++] = static_cast<std::uint16_t>(start);
+        cells_[start] = island;
+        int size = 0;
+        while (queued > 0) {
+            const unsigned at = pending_[--queued];
+            ++size;
+            const unsigned row = at / MapSize;
+            const unsigned column = at % MapSize;
+            // Adding Last steps back by one, modulo the map size.
+            for (const unsigned rowStep : {Last, 0u, 1u})
+                for (const unsigned columnStep : {Last, 0u, 1u}) {
+                    const unsigned next = ((row + rowStep) & Last) * MapSize + ((column + columnStep) & Last);
+                    if (cells_[next] != Unfilled) continue;
+                    cells_[next] = island;
+                    pending_[queued++] = static_cast<std::uint16_t>(next);
+                }
+        }
+        sizes_.push_back(size);
+        return size;
+    }
+
+    std::vector<std::uint16_t> cells_;
+    std::vector<int> sizes_;  // of island FirstIsland + k at k
+    std::vector<std::uint16_t> pending_;
 };
 
-// Land cells within `radius` of the site. The offsets span at most one lap of
-// the map, so no cell is counted twice however large the radius.
-int landNear(const std::string& level, const PlacedSite& site, int radius) {
+// Land cells within `radius` of the site, row by row of the disc. The offsets
+// span at most one lap of the map, so no cell is counted twice however large
+// the radius.
+int landNear(const LandCells& land, const PlacedSite& site, int radius) {
     const int low = -std::min(radius, MapSize / 2);
     const int high = std::min(radius, MapSize / 2 - 1);
-    int land = 0;
-    for (int dy = low; dy <= high; ++dy)
-        for (int dx = low; dx <= high; ++dx)
-            if (dx * dx + dy * dy <= radius * radius && isLand(level, wrapped(site.x + dx), wrapped(site.y + dy)))
-                ++land;
-    return land;
+    int count = 0;
+    for (int dy = low; dy <= high; ++dy) {
+        int reach = 0;  // the widest dx with dx * dx + dy * dy <= radius * radius
+        while ((reach + 1) * (reach + 1) + dy * dy <= radius * radius) ++reach;
+        for (int dx = std::max(-reach, low); dx <= std::min(reach, high); ++dx)
+            count += land.isLand(site.x + dx, site.y + dy) ? 1 : 0;
+    }
+    return count;
 }
 
-int countNear(const std::vector<Cell>& cells, const PlacedSite& site, int radius) {
+int countNear(const std::vector<ObjectCell>& cells, const PlacedSite& site, int radius) {
     return static_cast<int>(
-        std::count_if(cells.begin(), cells.end(), [&](const Cell& cell) { return within(site, cell, radius); }));
+        std::count_if(cells.begin(), cells.end(), [&](const ObjectCell& cell) { return within(site, cell, radius); }));
 }
 
 double ratioOf(std::vector<double> values) {
@@ -138,23 +158,16 @@ LevelFairness measureFairness(const std::string& level, int radius) {
     LevelFairness fairness;
     fairness.radius = std::clamp(radius, 0, MapSize);  // 128 already reaches every cell
 
-    std::vector<Cell> trees;
-    std::vector<Cell> wildies;
-    for (int k = 1; k <= level::RecordSlots; ++k) {
-        const level::StoredObject object = level::objectInSlot(level, k);
-        if (object.kind() == level::ObjectKind::Tree) trees.push_back({object.x(), object.y()});
-        if (object.kind() == level::ObjectKind::Wildie) wildies.push_back({object.x(), object.y()});
-    }
-
-    SiteIslands islands(level);
-    const std::vector<PlacedSite> sites = sitesOfLevel(level);
+    const LevelObjects objects = objectsOfLevel(level);
+    LandCells land(level);
+    const std::vector<PlacedSite>& sites = objects.sites;
     for (const PlacedSite& site : sites) {
         SiteFairness figures;
         figures.site = site;
-        figures.islandLand = islands.landOfIslandAt(site.x, site.y);
-        figures.landNearby = landNear(level, site, fairness.radius);
-        figures.treesNearby = countNear(trees, site, fairness.radius);
-        figures.wildiesNearby = countNear(wildies, site, fairness.radius);
+        figures.islandLand = land.landOfIslandAt(site.x, site.y);
+        figures.landNearby = landNear(land, site, fairness.radius);
+        figures.treesNearby = countNear(objects.trees, site, fairness.radius);
+        figures.wildiesNearby = countNear(objects.wildies, site, fairness.radius);
         for (const PlacedSite& other : sites) {
             if (other.player == site.player) continue;
             const double distance = torusDistance(site, other);

@@ -46,6 +46,7 @@ struct LevelFairness {
 // Cells within `radius` lie at a Euclidean distance of at most `radius`;
 // distances run the short way round the wrapping map. The radius is held
 // to 0-128: 128 already reaches every cell.
+// `level` is a 192137-byte level image.
 LevelFairness measureFairness(const std::string& level, int radius = DefaultFairnessRadius);
 
 }  // namespace analysis

@@ -1,9 +1,6 @@
 // Level figures from the bytes: the heights go through the statistics' own
 // island survey, so an opened level and a generated one are measured by one
 // rule; the records are counted by kind.
-//
-// All record slots are read, not only those up to the first empty one: a level
-// made by hand or by another program need not fill its slots in order.
 
 #include "LevelFigures.h"
 
@@ -12,8 +9,8 @@
 #include <limits>
 #include <memory>
 
+#include "LevelObjects.h"
 #include "level/LevelLayout.h"
-#include "level/ObjectRecords.h"
 #include "terrain/CalculateStats.h"
 
 namespace analysis {
@@ -42,16 +39,6 @@ std::uint8_t playersWithSites(const std::vector<PlacedSite>& sites) {
 
 }  // namespace
 
-std::vector<PlacedSite> sitesOfLevel(const std::string& level) {
-    std::vector<PlacedSite> sites;
-    for (int k = 1; k <= level::RecordSlots; ++k) {
-        const level::StoredObject object = level::objectInSlot(level, k);
-        if (object.kind() == level::ObjectKind::ReincarnationSite && object.owner < 4)
-            sites.push_back({object.owner, object.x(), object.y()});
-    }
-    return sites;
-}
-
 LevelFigures figuresOfLevel(const std::string& level, const std::string& header) {
     LevelFigures figures;
     MapStatistics& statistics = figures.statistics;
@@ -62,25 +49,12 @@ LevelFigures figuresOfLevel(const std::string& level, const std::string& header)
     statistics.largestIslands = survey.largestIslands;
     statistics.highestLand = survey.highestLand;
 
-    for (int k = 1; k <= level::RecordSlots; ++k) {
-        const level::StoredObject object = level::objectInSlot(level, k);
-        if (object.empty()) continue;
-        ++figures.objects;
-        switch (object.kind()) {
-            case level::ObjectKind::Wildie:
-                ++statistics.wildies;
-                break;
-            case level::ObjectKind::Tree:
-                ++statistics.trees;
-                break;
-            case level::ObjectKind::StoneHead:
-                ++statistics.heads;
-                break;
-            default:
-                break;
-        }
-    }
-    figures.sites = sitesOfLevel(level);
+    const LevelObjects objects = objectsOfLevel(level);
+    statistics.wildies = static_cast<std::int16_t>(objects.wildies.size());
+    statistics.trees = static_cast<std::int16_t>(objects.trees.size());
+    statistics.heads = static_cast<std::int16_t>(objects.heads);
+    figures.objects = objects.objects;
+    figures.sites = objects.sites;
     statistics.players = header.size() == level::HeaderBytes ? static_cast<std::uint8_t>(header[HeaderPlayersByte])
                                                              : playersWithSites(figures.sites);
     return figures;

@@ -27,9 +27,6 @@ struct LevelFigures {
 // `level` is a 192137-byte level image; `header` its 616-byte header, or empty.
 LevelFigures figuresOfLevel(const std::string& level, const std::string& header = {});
 
-// The site records of players 0-3 in slots 1-2000, in slot order.
-std::vector<PlacedSite> sitesOfLevel(const std::string& level);
-
 // The statistics report in a run's wording, one "Name : value" line each, CR LF ended.
 std::string statisticsText(const MapStatistics& statistics);
 
