@@ -82,7 +82,10 @@ double meanRatio(const FairnessRatios& ratios) {
            5;
 }
 
-// Lowest weakest ratio first; among equals the lower mean of the five, then seed order.
+// Lowest weakest ratio first; among equals the lower mean of the five, then
+// seed order. Each seed once, with its least fair player count: a script
+// whose sites do not depend on the count would otherwise fill the list with
+// one seed.
 std::vector<SweepRow> leastFairOf(const std::vector<const SweepRow*>& rated) {
     std::vector<const SweepRow*> order = rated;
     std::stable_sort(order.begin(), order.end(), [](const SweepRow* a, const SweepRow* b) {
@@ -90,7 +93,12 @@ std::vector<SweepRow> leastFairOf(const std::vector<const SweepRow*>& rated) {
                std::make_tuple(b->fairness->weakest(), meanRatio(*b->fairness));
     });
     std::vector<SweepRow> kept;
-    for (std::size_t k = 0; k < std::min(order.size(), SweepSummary::LeastFairKept); ++k) kept.push_back(*order[k]);
+    for (const SweepRow* row : order) {
+        if (kept.size() == SweepSummary::LeastFairKept) break;
+        const bool seedKept =
+            std::any_of(kept.begin(), kept.end(), [&](const SweepRow& other) { return other.seed == row->seed; });
+        if (!seedKept) kept.push_back(*row);
+    }
     return kept;
 }
 

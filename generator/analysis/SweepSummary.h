@@ -63,7 +63,7 @@ struct SweepSummary {
     // empty when there are none.
     std::uint64_t fairnessRuns = 0;
     std::vector<FigureSpread> fairness;
-    std::vector<SweepRow> leastFair;  // lowest weakest ratio first, at most LeastFairKept
+    std::vector<SweepRow> leastFair;  // lowest weakest ratio first, a seed once, at most LeastFairKept
 };
 
 SweepSummary summarizeSweep(const std::vector<SweepRow>& rows, const std::vector<std::uint8_t>& playerCounts);

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -156,6 +157,8 @@ TEST(SeedSweep, RowsAndSummaryDoNotDependOnTheThreadCount) {
         EXPECT_EQ(three.threads, 3);
         EXPECT_EQ(described(one), described(three));
         EXPECT_FALSE(one.summary.leastFair.empty());
+        std::set<std::uint32_t> leastFairSeeds;  // each seed once, though it ran for several player counts
+        for (const auto& row : one.summary.leastFair) EXPECT_TRUE(leastFairSeeds.insert(row.seed).second);
     }
 }
 
