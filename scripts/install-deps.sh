@@ -7,7 +7,7 @@ packages=(
     build-essential cmake pkg-config
     libgtest-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev libssl-dev
     qt6-base-dev fonts-dejavu-core
-    xvfb xauth xdotool imagemagick
+    xvfb xauth xdotool imagemagick chromium
     clang libclang-rt-14-dev
 )
 
