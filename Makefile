@@ -57,11 +57,13 @@ fuzz: deps-fuzz
 	bash scripts/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 # Builds the benchmarks, then runs them: fast terrain kernels against their
-# literal forms, and generation time against the number of islands.
+# literal forms, generation time against the number of islands, and a seed
+# test's runs per second with one thread and with two.
 bench: deps-bench
 	$(CONFIGURE) -DRMG_BUILD_BENCH=ON
-	cmake --build $(BUILD) -j $(JOBS) --target terrain_bench
+	cmake --build $(BUILD) -j $(JOBS) --target terrain_bench seed_sweep_bench
 	$(BUILD)/bench/terrain_bench
+	$(BUILD)/bench/seed_sweep_bench
 
 # The Debian package, into $(BUILD) (its dependencies found by dpkg-shlibdeps).
 package: deps-package

@@ -1,6 +1,7 @@
 #include "Options.h"
 
 #include "ExitCodes.h"
+#include "SweepArguments.h"
 
 #include <CLI/CLI.hpp>
 
@@ -31,7 +32,11 @@ std::string takes(const std::string& option, const std::string& values, const st
 // names the option and its valid values.
 std::string checkValues(Options& options, const std::string& players, const std::string& seed,
                         const std::string& timeout) {
-    if (players == "any" || players == "?") {
+    if (!options.seeds.empty()) {
+        // A seed test takes a list of counts; "any" is the script's choice there too.
+        options.playerList = players == "any" ? "?" : players;
+        if (std::string error; !parsePlayerList(options.playerList, error)) return "--players " + error;
+    } else if (players == "any" || players == "?") {
         options.players = 0;
     } else if (unsigned long long count = 0; wholeNumber(players, count) && count <= 4) {
         options.players = static_cast<std::uint8_t>(count);
@@ -84,6 +89,24 @@ CommandLine parseCommandLine(int argc, char** argv) {
     app.add_flag("-q,--quiet", options.quiet, "Print nothing on success");
     app.add_flag("--check", options.check,
                  "Check the script without running it: print its errors, warnings and notes (exit 1 on errors)");
+    auto* seedsOption =
+        app.add_option("--seeds", options.seeds, "Test the script on every seed of a range; -p may then be a list")
+            ->type_name("A-B");
+    app.add_option("--jobs", options.jobs, "Threads of a seed test (default: one per core)")
+        ->check(CLI::Range(1, 256))
+        ->needs(seedsOption);
+    app.add_option("--report", options.report, "HTML page to write a seed test's report to")
+        ->type_name("FILE.html")
+        ->needs(seedsOption);
+    auto* levelOption =
+        app.add_option("--level", options.level, "Describe an existing level file (statistics, fairness, --png)")
+            ->type_name("LEVEL");
+    for (const char* single : {"--seed", "--output", "--save-on-error", "--quiet", "--png", "--timeout", "--check"})
+        seedsOption->excludes(single);
+    for (const char* single : {"--seed", "--output", "--save-on-error", "--quiet", "--timeout", "--check", "--players"})
+        levelOption->excludes(single);
+    seedsOption->excludes(levelOption);
+    levelOption->excludes("SCRIPT");
     app.footer("Exit status: 0 success, 1 the script failed, 2 usage or file error, 3 stopped by --timeout.");
     try {
         app.parse(argc, argv);

@@ -22,6 +22,14 @@ struct Options {
     bool saveOnError = false;
     bool quiet = false;
     bool check = false;
+
+    // A seed test (--seeds A-B) runs every seed of the range for each player
+    // count of `playerList` (the -p text, such as 1-4 or 1,3) on `jobs` threads.
+    std::string seeds;
+    std::string playerList = "?";
+    int jobs = 0;        // 0: one per core
+    std::string report;  // the seed test's HTML page
+    std::string level;   // --level: describe this level file instead of generating
 };
 
 struct CommandLine {

@@ -1,5 +1,11 @@
 #include "RunReport.h"
 
+#include "DrawMap.h"
+#include "ExitCodes.h"
+#include "FairnessOutput.h"
+#include "Options.h"
+#include "PngFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <iostream>
@@ -26,11 +32,22 @@ nlohmann::json pathOrNull(const std::optional<std::string>& path) {
 
 }  // namespace
 
+int reportFailure(const std::string& message, bool json) {
+    std::cerr << ProgramName << ": " << message << '\n';
+    if (json) std::cout << nlohmann::json{{"ok", false}, {"error", message}}.dump(2) << '\n';
+    return ExitUsageOrFile;
+}
+
+std::optional<std::string> previewPngOf(const std::string& level, std::string& reason) {
+    return preview::pngOf(preview::pictureOf(level), reason);
+}
+
 void printText(const RunReport& report) {
     if (report.generated) {
         const GenerationResult& generated = *report.generated;
         std::cout << generated.resultText << '\n';
         std::cout << generated.statsText;
+        if (report.fairness) std::cout << fairnessText(*report.fairness);
         std::cout << "Seed : " << generated.seed << '\n';
     }
     if (report.levelPath) std::cout << "Level : " << *report.levelPath << '\n';
@@ -61,6 +78,7 @@ void printJson(const RunReport& report) {
     object["level"] = pathOrNull(report.levelPath);
     object["header"] = pathOrNull(report.headerPath);
     object["png"] = pathOrNull(report.pngPath);
+    object["fairness"] = report.fairness ? fairnessJson(*report.fairness) : nlohmann::json(nullptr);
     if (!report.error.empty()) object["error"] = report.error;
     // Script texts are bytes; replace what is not UTF-8 instead of failing.
     std::cout << object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';

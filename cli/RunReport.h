@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GenerationResult.h"
+#include "analysis/Fairness.h"
 
 namespace cli {
 
@@ -15,9 +16,17 @@ struct RunReport {
     std::optional<std::string> levelPath;
     std::optional<std::string> headerPath;
     std::optional<std::string> pngPath;
+    std::optional<analysis::LevelFairness> fairness;  // of a level that succeeded
     long long elapsedMs = 0;
     std::string error;  // a file or usage error, with the file and the reason
 };
+
+// A file or usage error of any command: on standard error, and with --json
+// also as the one JSON object on standard output. Returns the exit status 2.
+int reportFailure(const std::string& message, bool json);
+
+// A level's PNG picture, or nothing with `reason` set.
+std::optional<std::string> previewPngOf(const std::string& level, std::string& reason);
 
 void printText(const RunReport& report);
 void printJson(const RunReport& report);

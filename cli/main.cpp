@@ -8,10 +8,13 @@
 #include "ExitCodes.h"
 #include "FileIO.h"
 #include "Generator.h"
+#include "LevelCommand.h"
 #include "Options.h"
 #include "PngFile.h"
 #include "RunReport.h"
 #include "RunTimeout.h"
+#include "SeedsCommand.h"
+#include "analysis/Fairness.h"
 #include "level/LevelFiles.h"
 
 #include <chrono>
@@ -45,8 +48,11 @@ Script loadScript(const Options& options) {
 // missing folder is found before minutes of generating.
 std::string checkOutputs(const Options& options) {
     if (!options.output.empty()) {
-        for (const std::string& path : {options.output, files::headerPathFor(options.output)})
-            if (std::string reason = checkCanSave(path); !reason.empty()) return "cannot write " + path + ": " + reason;
+        const std::string header = files::headerPathFor(options.output);
+        if (std::string reason = checkCanSave(options.output); !reason.empty())
+            return "cannot write level " + options.output + ": " + reason;
+        if (std::string reason = checkCanSave(header); !reason.empty())
+            return "cannot write header " + header + ": " + reason;
     }
     if (!options.png.empty())
         if (std::string reason = checkCanSave(options.png); !reason.empty())
@@ -97,6 +103,7 @@ int main(int argc, char** argv) {
         return finish(report, commandLine.json, false, commandLine.exitCode);
     }
     const Options& options = *commandLine.options;
+    if (!options.level.empty()) return runLevelCommand({options.level, options.png, options.json});
 
     const Script script = loadScript(options);
     report.error = script.error;
@@ -105,6 +112,11 @@ int main(int argc, char** argv) {
                                : options.scriptPath == "-" ? "<stdin>"
                                                            : options.scriptPath,
                                script.text, options.players, options.json);
+    if (report.error.empty() && !options.seeds.empty()) {
+        const std::string name = options.scriptPath.empty() ? "the built-in script" : options.scriptPath;
+        return runSeedsCommand(
+            {name, script.text, options.seeds, options.playerList, options.jobs, options.json, options.report});
+    }
     if (report.error.empty()) report.error = checkOutputs(options);
     if (!report.error.empty()) return finish(report, options.json, false, ExitUsageOrFile);
 
@@ -119,6 +131,7 @@ int main(int argc, char** argv) {
     report.elapsedMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
     const GenerationResult& generated = *report.generated;
+    if (generated.succeeded()) report.fairness = analysis::measureFairness(generated.level);
 
     int exitCode = exitCodeOf(generated);
     if (generated.stopped()) {

@@ -20,7 +20,8 @@ packages_for() {
         test | test-sanitize) echo "${window[@]}" libgtest-dev libbenchmark-dev libpng-dev libssl-dev desktop-file-utils appstream ;;
         bench) echo "${tool[@]}" libbenchmark-dev ;;
         fuzz) echo "${tool[@]}" clang libclang-rt-14-dev ;;
-        screenshots) echo "${window[@]}" xvfb xauth xdotool imagemagick ;;
+        # Chromium draws the seed test's HTML report for the README picture.
+        screenshots) echo "${window[@]}" xvfb xauth xdotool imagemagick chromium ;;
         # help2man writes the tool's manual page from its --help; dpkg-shlibdeps
         # finds the package's dependencies and needs `file` for that.
         package) echo "${tool[@]}" help2man dpkg-dev file ;;

@@ -50,7 +50,7 @@ TEST_F(CliTest, AMissingOutputFolderIsFoundBeforeGenerating) {
     const std::string level = (folder / "no-such-folder" / "L.DAT").string();
     const ToolRun run = runTool(script("slow.txt", crlf({"ISLAND=32767,3,127,5,0,0,127,127"})) + " -o " + level);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.err.find("cannot write " + level), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("cannot write level " + level), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");  // nothing was generated
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace cli {
+
+// Standard Base64 with padding, for pictures embedded in a page as data: URIs.
+std::string base64(const std::string& bytes);
+
+}  // namespace cli

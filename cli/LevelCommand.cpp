@@ -1,0 +1,105 @@
+#include "LevelCommand.h"
+
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+#include "FairnessOutput.h"
+#include "FileIO.h"
+#include "analysis/Fairness.h"
+#include "analysis/LevelFigures.h"
+#include "level/BoundedRead.h"
+#include "level/LevelFiles.h"
+#include "level/LevelLayout.h"
+
+#include "ExitCodes.h"
+#include "RunReport.h"
+
+namespace cli {
+
+namespace {
+
+nlohmann::json statisticsJson(const MapStatistics& statistics) {
+    return {
+        {"land", statistics.land},
+        {"islands", statistics.islands},
+        {"largest_islands", statistics.largestIslands},
+        {"highest_land", statistics.highestLand},
+        {"wildies", statistics.wildies},
+        {"trees", statistics.trees},
+        {"heads", statistics.heads},
+        {"players", statistics.players},
+    };
+}
+
+}  // namespace
+
+int runLevelCommand(const LevelOptions& options) {
+    // One byte more than a level holds, to tell a longer file from a level.
+    const files::BoundedRead read = files::readBounded(options.levelPath, level::ImageBytes + 1);
+    const std::string& reason = read.error;
+    const std::optional<std::string> level =
+        read.ok() ? std::optional<std::string>(read.bytes) : std::optional<std::string>();
+    if (!level) return reportFailure("cannot read level " + options.levelPath + ": " + reason, options.json);
+    if (level->size() != level::ImageBytes)
+        return reportFailure("level " + options.levelPath + " is " +
+                    (level->size() > level::ImageBytes ? "more than " + std::to_string(level::ImageBytes)
+                                                       : std::to_string(level->size())) +
+                    " bytes; a level file is exactly " + std::to_string(level::ImageBytes) + " bytes", options.json);
+
+    std::optional<std::string> headerPath;
+    std::string header;
+    const std::string besideLevel = files::headerPathFor(options.levelPath);
+    std::error_code code;
+    if (std::filesystem::exists(besideLevel, code)) {
+        const files::BoundedRead headerRead = files::readBounded(besideLevel, level::HeaderBytes + 1);
+        if (!headerRead.ok())
+            return reportFailure("cannot read header " + besideLevel + ": " + headerRead.error, options.json);
+        if (headerRead.bytes.size() == level::HeaderBytes) {
+            header = headerRead.bytes;
+            headerPath = besideLevel;
+        } else {
+            std::cerr << "quenlor-rmg-cli: warning: header " << besideLevel << " is not " << level::HeaderBytes
+                      << " bytes; players are counted from the sites instead\n";
+        }
+    }
+
+    const analysis::LevelFigures figures = analysis::figuresOfLevel(*level, header);
+    const analysis::LevelFairness fairness = analysis::measureFairness(*level);
+    const std::string stats = analysis::statisticsText(figures.statistics);
+
+    std::optional<std::string> pngPath;
+    if (!options.png.empty()) {
+        std::string failure;
+        const std::optional<std::string> png = previewPngOf(*level, failure);
+        if (png) failure = saveFile(options.png, *png);
+        if (!failure.empty()) return reportFailure("cannot write picture " + options.png + ": " + failure, options.json);
+        pngPath = options.png;
+    }
+
+    if (options.json) {
+        const auto pathOrNull = [](const std::optional<std::string>& path) {
+            return path ? nlohmann::json(*path) : nlohmann::json(nullptr);
+        };
+        const nlohmann::json report = {
+            {"level", options.levelPath},
+            {"header", pathOrNull(headerPath)},
+            {"players", figures.statistics.players},
+            {"objects", figures.objects},
+            {"stats", stats},
+            {"statistics", statisticsJson(figures.statistics)},
+            {"fairness", fairnessJson(fairness)},
+            {"png", pathOrNull(pngPath)},
+        };
+        std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        return ExitOk;
+    }
+    std::cout << "Level : " << options.levelPath << '\n';
+    std::cout << "Header : " << headerPath.value_or("none") << '\n';
+    std::cout << stats << fairnessText(fairness);
+    if (pngPath) std::cout << "Picture : " << *pngPath << '\n';
+    return ExitOk;
+}
+
+}  // namespace cli

@@ -1,0 +1,81 @@
+#include "SeedsCommand.h"
+
+#include <iostream>
+#include <optional>
+
+#include "FileIO.h"
+#include "HtmlReport.h"
+#include "ProgressBar.h"
+#include "SweepArguments.h"
+#include "SweepOutput.h"
+#include "analysis/SeedSweep.h"
+
+#include "ExitCodes.h"
+#include "RunReport.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::size_t PicturesInReport = 36;
+
+// Pictures only of the runs the page shows: each is run again rather than
+// every level of the test being kept in memory.
+std::vector<PicturedRun> picturedRuns(const analysis::SweepRequest& request, const analysis::SweepResult& result) {
+    std::vector<PicturedRun> runs = runsToPicture(result, PicturesInReport);
+    for (PicturedRun& run : runs) {
+        std::string reason;
+        const std::string level = analysis::RunSweepSeed(request.script, run.row.seed, run.row.requestedPlayers).level;
+        run.png = previewPngOf(level, reason).value_or(std::string());
+    }
+    return runs;
+}
+
+}  // namespace
+
+int runSeedsCommand(const SeedsOptions& options) {
+    std::string error;
+    const std::optional<SeedRange> seeds = parseSeedRange(options.seeds, error);
+    if (!seeds) return reportFailure("--seeds: " + error, options.json);
+    const auto playerCounts = parsePlayerList(options.players, error);
+    if (!playerCounts) return reportFailure("--players: " + error, options.json);
+
+    SweepHeading heading;
+    heading.script = options.scriptName;
+    analysis::SweepRequest& request = heading.request;
+    request.script = options.script;
+    request.firstSeed = seeds->first;
+    request.lastSeed = seeds->last;
+    request.playerCounts = *playerCounts;
+    request.threads = options.jobs;
+    if (const std::string problem = request.problem(); !problem.empty()) return reportFailure("--seeds: " + problem, options.json);
+
+    analysis::SweepResult result;
+    {
+        ProgressBar bar;
+        analysis::SweepControl control;
+        control.progress = [&bar](const analysis::SweepProgress& progress) {
+            bar.update(progress.done, progress.total);
+        };
+        result = analysis::RunSeedSweep(request, control);
+    }
+
+    if (!options.report.empty()) {
+        const std::string page = htmlReport(heading, result, picturedRuns(request, result));
+        if (const std::string reason = saveFile(options.report, page); !reason.empty())
+            return reportFailure("cannot write report " + options.report + ": " + reason, options.json);
+    }
+
+    if (options.json) {
+        nlohmann::json summary = sweepJson(heading, result);
+        summary["report"] = options.report.empty() ? nlohmann::json(nullptr) : nlohmann::json(options.report);
+        // Script texts are bytes; replace what is not UTF-8 instead of failing.
+        std::cout << summary.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    } else {
+        std::cout << sweepText(heading, result);
+        if (!options.report.empty()) std::cout << "Report : " << options.report << '\n';
+    }
+    return result.summary.succeeded == result.summary.runs ? ExitOk : ExitScriptFailed;
+}
+
+}  // namespace cli
