@@ -122,6 +122,10 @@ public:
     std::optional<int> lowCount(int k, Chance chance);
     std::optional<float> lowReal(int k, Chance chance);
 
+    // The lower corner of a placement box, parameters `first` (x) and first + 1
+    // (y): the generator clamps it into the map, which the writer may not mean.
+    void warnLowCornerClamped(int first, const Interval& xMin, const Interval& yMin);
+
 private:
     std::vector<Diagnostic>& out_;
     void add(Severity severity, int parameter, Span span, const std::string& message, bool mayStopRun,

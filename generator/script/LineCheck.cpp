@@ -288,4 +288,15 @@ std::optional<float> LineCheck::lowReal(int k, Chance chance) {
     return value;
 }
 
+void LineCheck::warnLowCornerClamped(int first, const Interval& xMin, const Interval& yMin) {
+    int k = first;
+    for (const Interval* low : {&xMin, &yMin}) {
+        if (!low->within(0, 127))
+            warning(k, spanOf(k),
+                    rangeText(*low) + " lies outside the map (0 to 127) and is used as " +
+                        (low->max < 0 ? "0" : low->min > 127 ? "127" : "0 or 127"));
+        ++k;
+    }
+}
+
 }  // namespace script::check

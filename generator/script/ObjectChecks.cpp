@@ -154,16 +154,7 @@ void checkScatter(LineCheck& check, RunState& state) {
                             "line; write 0 to 127");
         ++k;
     }
-    k = 2;
-    for (const auto& low : {xMin, yMin}) {
-        if (!low->within(0, 127))
-            check.warning(k, check.spanOf(k),
-                          rangeText(*low) + " lies outside the map (0 to 127) and is used as " +
-                              (low->max < 0     ? "0"
-                               : low->min > 127 ? "127"
-                                                : "0 or 127"));
-        ++k;
-    }
+    check.warnLowCornerClamped(2, *xMin, *yMin);
 
     const std::string things = wildies ? "wildies" : "trees";
     if (*density < 0)

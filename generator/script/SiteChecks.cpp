@@ -146,16 +146,7 @@ void checkSite(LineCheck& check, RunState& state) {
                         "a negative upper bound cannot be put in order and the line fails; write 0 to 127");
         ++k;
     }
-    k = 4;
-    for (const auto& low : {xMin, yMin}) {
-        if (!low->within(0, 127))
-            check.warning(k, check.spanOf(k),
-                          rangeText(*low) + " lies outside the map (0 to 127) and is used as " +
-                              (low->max < 0     ? "0"
-                               : low->min > 127 ? "127"
-                                                : "0 or 127"));
-        ++k;
-    }
+    check.warnLowCornerClamped(4, *xMin, *yMin);
     if (const Chance badPlayer = outside(*player, 0, 3); badPlayer != Chance::Never)
         check.fault(both(carried, badPlayer), 1, check.spanOf(1),
                     "player numbers are 0 to 3 (the first player is 0): with " + rangeText(*player) +
