@@ -3,7 +3,8 @@
 # players 0-4 and a few fixed seeds, and byte-compares each level pair with
 # what the Linux build writes for the same arguments: a seed must give the
 # same level on every platform. Failing scripts are saved too
-# (--save-on-error), so their partial levels are compared as well.
+# (--save-on-error), so their partial levels are compared as well, and so is
+# each level's preview picture (--png).
 # Usage: scripts/windows-compare.sh WINDOWS_EXE LINUX_TOOL
 set -euo pipefail
 
@@ -45,17 +46,18 @@ for script in *.txt; do
             mkdir -p "linux/$case" "windows/$case"
             arguments=("$script" --players "$players" --seed "$seed" --save-on-error --quiet)
             linux_status=0
-            "$linux_tool" "${arguments[@]}" --output "linux/$case/LEVL0001.DAT" >/dev/null || linux_status=$?
+            "$linux_tool" "${arguments[@]}" --output "linux/$case/LEVL0001.DAT" --png "linux/$case/LEVL0001.png" \
+                >/dev/null || linux_status=$?
             windows_status=0
-            wine "$windows_tool" "${arguments[@]}" --output "windows/$case/LEVL0001.DAT" >/dev/null ||
-                windows_status=$?
+            wine "$windows_tool" "${arguments[@]}" --output "windows/$case/LEVL0001.DAT" \
+                --png "windows/$case/LEVL0001.png" >/dev/null || windows_status=$?
             runs=$((runs + 1))
             if [ "$linux_status" -ne "$windows_status" ]; then
                 echo "DIFFERENT $case: exit status $linux_status on Linux, $windows_status on Windows"
                 differences=$((differences + 1))
                 continue
             fi
-            for file in LEVL0001.DAT LEVL0001.hdr; do
+            for file in LEVL0001.DAT LEVL0001.hdr LEVL0001.png; do
                 if ! cmp -s "linux/$case/$file" "windows/$case/$file"; then
                     echo "DIFFERENT $case: $file"
                     differences=$((differences + 1))
