@@ -1,20 +1,6 @@
 #include "FairnessOutput.h"
 
-#include <cstdio>
-
 namespace cli {
-
-std::string twoDecimals(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    return text;
-}
-
-std::string ratiosText(const analysis::FairnessRatios& ratios) {
-    return "island " + twoDecimals(ratios.islandLand) + ", land " + twoDecimals(ratios.landNearby) + ", trees " +
-           twoDecimals(ratios.treesNearby) + ", wildies " + twoDecimals(ratios.wildiesNearby) + ", nearest rival " +
-           twoDecimals(ratios.nearestRival);
-}
 
 std::string fairnessText(const analysis::LevelFairness& fairness) {
     if (fairness.sites.empty()) return "Fairness : no player sites\n";

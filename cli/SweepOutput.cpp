@@ -42,10 +42,6 @@ nlohmann::json spreadJson(std::uint64_t runs, const std::vector<analysis::Figure
 
 }  // namespace
 
-std::string playersLabel(std::uint8_t requestedPlayers) {
-    return requestedPlayers == 0 ? "?" : std::to_string(requestedPlayers);
-}
-
 std::string playerCountsLabel(const std::vector<std::uint8_t>& playerCounts) {
     std::string label;
     for (std::size_t k = 0; k < playerCounts.size();) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "analysis/FigureWording.h"
 #include "analysis/SeedSweep.h"
 
 namespace cli {
@@ -17,8 +18,7 @@ struct SweepHeading {
     analysis::SweepRequest request;
 };
 
-// "?" for the script's choice, otherwise the count.
-std::string playersLabel(std::uint8_t requestedPlayers);
+using analysis::playersLabel;  // shared with the window
 // "1-4", "?,2": the player counts as asked.
 std::string playerCountsLabel(const std::vector<std::uint8_t>& playerCounts);
 
