@@ -1,12 +1,11 @@
 #include "FileBytes.h"
 
+#include <QFile>
+#include <string_view>
+
 #include "level/BoundedRead.h"
 #include "level/LevelPairWriter.h"
 #include "level/WholeFileWriter.h"
-
-#include <QFile>
-
-#include <string_view>
 
 namespace files {
 

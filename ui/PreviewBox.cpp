@@ -1,10 +1,10 @@
 #include "PreviewBox.h"
 
-#include "DrawMap.h"
-#include "PictureImage.h"
-
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "DrawMap.h"
+#include "PictureImage.h"
 
 namespace {
 constexpr int BorderWidth = 2;

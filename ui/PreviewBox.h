@@ -3,9 +3,9 @@
 // The visible picture box of the preview: shows its own retained 384 x 384
 // picture inside a 2-pixel border and reports the pointer in picture pixels.
 
-#include "Picture.h"
-
 #include <QFrame>
+
+#include "Picture.h"
 
 class PreviewBox : public QFrame {
     Q_OBJECT
@@ -19,11 +19,11 @@ public:
     void showSurface() { update(); }
 
 signals:
-    // X and Y are in pixels of the picture, counted from its top-left corner;
+    // x and y are in pixels of the picture, counted from its top-left corner;
     // while a button is held they keep arriving outside the box.
-    void mouseDown(Qt::MouseButton button, float X, float Y);
-    void mouseMove(Qt::MouseButtons buttons, float X, float Y);
-    void mouseUp(Qt::MouseButton button, float X, float Y);
+    void mouseDown(Qt::MouseButton button, float x, float y);
+    void mouseMove(Qt::MouseButtons buttons, float x, float y);
+    void mouseUp(Qt::MouseButton button, float x, float y);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,10 +1,10 @@
 #include "StartPicture.h"
 
-#include "DrawMap.h"
-#include "PictureImage.h"
-
 #include <QFont>
 #include <QPainter>
+
+#include "DrawMap.h"
+#include "PictureImage.h"
 
 preview::Picture startPicture() {
     preview::Picture picture(preview::PictureSize, preview::PictureSize, preview::terrainColour(0));

@@ -1,18 +1,18 @@
 // quenlor-rmg: the generator's window.
 
+#include <QApplication>
+
 #include "Alerts.h"
 #include "FileDialogs.h"
-#include "Module.h"
-#include "frmMain.h"
-
-#include <QApplication>
+#include "MainWindow.h"
+#include "WindowState.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    Module module;
+    WindowState state;
     SystemFileDialogs dialogs;
     SystemAlerts alerts;
-    frmMain window(module, dialogs, alerts);
+    MainWindow window(state, dialogs, alerts);
     window.show();
     return application.exec();
 }

@@ -2,11 +2,11 @@
 // window shows for the same level, and a pair the tool wrote comes back out
 // of the window's Open and Save byte for byte.
 
-#include "PictureImage.h"
-#include "WindowHarness.h"
-
 #include <QColorSpace>
 #include <QProcess>
+
+#include "PictureImage.h"
+#include "WindowHarness.h"
 
 class LevelPairInteropTest : public QObject {
     Q_OBJECT
@@ -31,12 +31,12 @@ void LevelPairInteropTest::toolPictureIsTheWindowsPicture() {
     const QString png = harness.path(QStringLiteral("LEVL0001.png"));
     runTool({QStringLiteral(EXAMPLES_DIR "/archipelago.txt"), "-s", "2024", "-o", level, "--png", png, "-q"});
 
-    harness.click("cmdOpen", level);
+    harness.click("openLevelButton", level);
     const QImage picture(png);
     QCOMPARE(picture.size(), QSize(384, 384));
     // The file carries no colour space, like the window's picture; the pixels must be the same.
     QVERIFY(!picture.colorSpace().isValid());
-    const QImage shown = imageOf(harness.picture1()->surface());
+    const QImage shown = imageOf(harness.preview()->surface());
     QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), shown);
 }
 
@@ -45,9 +45,9 @@ void LevelPairInteropTest::windowRewritesToolPairByteForByte() {
     const QString level = harness.path(QStringLiteral("LEVL0002.DAT"));
     runTool({QStringLiteral(EXAMPLES_DIR "/archipelago.txt"), "-s", "7", "-p", "3", "-o", level, "-q"});
 
-    harness.click("cmdOpen", level);
+    harness.click("openLevelButton", level);
     const QString copy = harness.path(QStringLiteral("LEVL0003.DAT"));
-    harness.click("cmdSave", copy);
+    harness.click("saveLevelButton", copy);
     QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Save Successful!")});
     QCOMPARE(WindowHarness::readFile(copy), WindowHarness::readFile(level));
     QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0003.hdr"))),

@@ -3,12 +3,6 @@
 // A window under test with scripted dialogs and recorded message boxes and
 // beeps, so that no test waits for a user.
 
-#include "Alerts.h"
-#include "FileDialogs.h"
-#include "level/LevelLayout.h"
-#include "Module.h"
-#include "frmMain.h"
-
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,11 +13,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "Alerts.h"
+#include "FileDialogs.h"
+#include "MainWindow.h"
+#include "WindowState.h"
+#include "level/LevelLayout.h"
 
 struct DialogRequest {
     QString kind;  // "open" or "save"
@@ -65,10 +64,10 @@ public:
 };
 
 struct WindowHarness {
-    Module module;
+    WindowState state;
     ScriptedFileDialogs dialogs;
     RecordingAlerts alerts;
-    frmMain window{module, dialogs, alerts};
+    MainWindow window{state, dialogs, alerts};
     QTemporaryDir folder;
 
     WindowHarness() {
@@ -83,7 +82,7 @@ struct WindowHarness {
         return found;
     }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
-    PreviewBox* picture1() { return control<PreviewBox>("Picture1"); }
+    PreviewBox* preview() { return control<PreviewBox>("preview"); }
 
     // Clicks the command button `name` and answers its dialog with `answer`.
     void click(const char* name, const QString& answer = {}) {
@@ -104,7 +103,9 @@ struct WindowHarness {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void loadScript(const QByteArray& script) { click("Command1", writeFile(QStringLiteral("script.txt"), script)); }
+    void loadScript(const QByteArray& script) {
+        click("openScriptButton", writeFile(QStringLiteral("script.txt"), script));
+    }
 };
 
 inline QByteArray bytesOf(const std::string& bytes) {

@@ -2,19 +2,18 @@
 // Reading never creates a file, and a file that cannot be read changes
 // nothing; saving replaces each file whole or not at all.
 
-#include "Alerts.h"
-#include "FileBytes.h"
-#include "FileDialogs.h"
-#include "level/LevelFiles.h"
-#include "level/LevelLayout.h"
-#include "Module.h"
-#include "frmMain.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-
 #include <string_view>
+
+#include "Alerts.h"
+#include "FileBytes.h"
+#include "FileDialogs.h"
+#include "MainWindow.h"
+#include "WindowState.h"
+#include "level/LevelFiles.h"
+#include "level/LevelLayout.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ QString cannotRead(const QString& path, const QString& reason) {
 // installs to, elsewhere the same folder inside the Wine prefix the game runs
 // in (WINEPREFIX, else Wine's usual ~/.wine). Without the game, the folder of
 // the level last opened or saved, else home.
-QString frmMain::levelFolder() const {
+QString MainWindow::levelFolder() const {
 #ifdef Q_OS_WIN
     const QString gameFolder = GameLevelFolder;
 #else
@@ -56,7 +55,7 @@ QString frmMain::levelFolder() const {
     return QDir::homePath();
 }
 
-void frmMain::Command1_Click() {
+void MainWindow::openScript() {
     QCoreApplication::processEvents();
     const QString path = dialogs_.openFile(this, OpenTitle, QCoreApplication::applicationDirPath(), ScriptFilter);
     if (path.isEmpty()) return;
@@ -70,14 +69,14 @@ void frmMain::Command1_Click() {
     }
     files::ScriptBytes script =
         files::scriptFromFileBytes(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-    module_.gScript = std::move(script.text);
-    Text1.setText(QStringLiteral("Script - '") + QFileInfo(path).fileName() + QStringLiteral("'"));
+    state_.script = std::move(script.text);
+    scriptNameBox.setText(QStringLiteral("Script - '") + QFileInfo(path).fileName() + QStringLiteral("'"));
     if (script.truncated)
         alerts_.message(this, QStringLiteral("Script cut to its first ") + QString::number(files::ScriptByteLimit) +
                                   QStringLiteral(" bytes!\n") + path);
 }
 
-void frmMain::cmdOpen_Click() {
+void MainWindow::openLevel() {
     QCoreApplication::processEvents();
     const QString path = dialogs_.openFile(this, OpenTitle, levelFolder(), LevelOpenFilter);
     if (path.isEmpty()) return;
@@ -100,14 +99,14 @@ void frmMain::cmdOpen_Click() {
         header = read->left(static_cast<qsizetype>(level::HeaderBytes));  // a longer file's tail is ignored
     }
 
-    module_.gMap = bytesOf(*level);
-    module_.gMap.resize(level::ImageBytes, '\0');  // a shorter file leaves the rest 0, a longer one's tail goes
-    module_.gHeader = bytesOf(header);
+    state_.level = bytesOf(*level);
+    state_.level.resize(level::ImageBytes, '\0');  // a shorter file leaves the rest 0, a longer one's tail goes
+    state_.header = bytesOf(header);
     lastLevelPath_ = path;
     showNewLevel();
 }
 
-void frmMain::cmdSave_Click() {
+void MainWindow::saveLevel() {
     const QString path = dialogs_.saveFile(
         this, SaveTitle, lastLevelPath_.isEmpty() ? QDir::homePath() : lastLevelPath_, LevelSaveFilter);
     if (path.isEmpty()) return;
@@ -123,11 +122,11 @@ void frmMain::cmdSave_Click() {
 // Without a header to write (no generation, or a level opened without one) an
 // existing header file is left exactly as it is and only the level is
 // replaced; a missing one is created empty, as a pair with the level.
-QString frmMain::saveLevelPair(const QString& levelPath) {
+QString MainWindow::saveLevelPair(const QString& levelPath) {
     const QString headerPath = headerPathFor(levelPath);
-    if (module_.gHeader.empty() && QFileInfo::exists(headerPath)) {
-        const QString reason = files::writeWhole(levelPath, bytesOf(module_.gMap));
+    if (state_.header.empty() && QFileInfo::exists(headerPath)) {
+        const QString reason = files::writeWhole(levelPath, bytesOf(state_.level));
         return reason.isEmpty() ? QString() : levelPath + QStringLiteral(": ") + reason;
     }
-    return files::writePair(levelPath, bytesOf(module_.gMap), headerPath, bytesOf(module_.gHeader));
+    return files::writePair(levelPath, bytesOf(state_.level), headerPath, bytesOf(state_.header));
 }
