@@ -1,19 +1,14 @@
-// The window itself: its controls, the player count and a generation with its
-// progress display. The preview's dragging and the file commands have files of
-// their own (MainWindowPreview.cpp, MainWindowFiles.cpp).
+// The window itself: its controls, their places and the player count. A
+// generation, the preview's dragging and the file commands have files of their
+// own (MainWindowGeneration.cpp, MainWindowPreview.cpp, MainWindowFiles.cpp).
 
 #include "MainWindow.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDateTime>
 #include <QFont>
+#include <QGridLayout>
 #include <QScreen>
-#include <cstdlib>
+#include <QVBoxLayout>
 
-#include "Alerts.h"
-#include "ElapsedTime.h"
-#include "Generator.h"
 #include "StartPicture.h"
 #include "WindowState.h"
 #include "level/LevelLayout.h"
@@ -29,14 +24,17 @@ QRect twips(int left, int top, int width, int height) {
     return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
 }
 
-// Generator texts are bytes of a single-byte code page with CR LF line ends.
-QString shownText(const std::string& bytes) { return QString::fromLatin1(bytes).replace("\r\n", "\n"); }
-
 }  // namespace
 
 MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts)
     : state_(state), dialogs_(dialogs), alerts_(alerts) {
-    layOutControls();
+    setWindowTitle(QStringLiteral("Random Map Generator"));
+    // The classic panel's sizes are made for an 8-point font of 11 pixels.
+    QFont layoutFont = font();
+    layoutFont.setPixelSize(11);
+    setFont(layoutFont);
+    layOutClassicPanel();
+    layOutWorkbench();
     connectHandlers();
 
     QPalette background = preview.palette();
@@ -48,19 +46,14 @@ MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts)
     state_.level.assign(level::ImageBytes, '\0');
     DrawMap(levelPicture, state_.level);  // preview keeps the start picture until a map is shown
     progressBar.hide();
-    generator_ = std::make_unique<Generator>();
+    move(screen()->availableGeometry().center() - rect().center());
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::layOutControls() {
-    setWindowTitle(QStringLiteral("Random Map Generator"));
-    setFixedSize(twips(0, 0, 8595, 6195).size());
-    // The layout's sizes are made for an 8-point font of 11 pixels.
-    QFont layoutFont = font();
-    layoutFont.setPixelSize(11);
-    setFont(layoutFont);
-    move(screen()->availableGeometry().center() - rect().center());
+void MainWindow::layOutClassicPanel() {
+    classicPanel.setObjectName(QStringLiteral("classicPanel"));
+    classicPanel.setFixedSize(twips(0, 0, 8595, 6195).size());
 
     preview.setObjectName(QStringLiteral("preview"));
     preview.setGeometry(twips(0, 0, 5820, 5820));
@@ -119,12 +112,36 @@ void MainWindow::layOutControls() {
     dragRefreshTimer.setInterval(20);
 }
 
+// The classic panel stays at the top left; everything new goes to its right.
+void MainWindow::layOutWorkbench() {
+    runBar.setObjectName(QStringLiteral("runBar"));
+    stopAction.setObjectName(QStringLiteral("stopAction"));
+    stopAction.setShortcut(Qt::Key_Escape);
+    stopAction.setToolTip(QStringLiteral("Stop the running generation (Esc)"));
+    stopAction.setEnabled(false);
+    runBar.addAction(&stopAction);
+
+    auto* column = new QVBoxLayout;
+    column->addWidget(&runBar);
+    column->addStretch();
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(6);
+    grid->addWidget(&classicPanel, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    grid->addLayout(column, 0, 1);
+    grid->setColumnStretch(1, 1);
+}
+
 void MainWindow::connectHandlers() {
     connect(&openLevelButton, &QPushButton::clicked, this, &MainWindow::openLevel);
     connect(&saveLevelButton, &QPushButton::clicked, this, &MainWindow::saveLevel);
     connect(&openScriptButton, &QPushButton::clicked, this, &MainWindow::openScript);
     connect(&playersButton, &QPushButton::clicked, this, &MainWindow::cyclePlayers);
     connect(&generateButton, &QPushButton::clicked, this, &MainWindow::generate);
+    connect(&stopAction, &QAction::triggered, this, &MainWindow::stopGeneration);
+    connect(&run_, &GenerationRun::progressed, this, &MainWindow::takeProgress);
+    connect(&run_, &GenerationRun::finished, this, &MainWindow::showOutcome);
     connect(&progressTimer, &QTimer::timeout, this, &MainWindow::showProgress);
     connect(&dragRefreshTimer, &QTimer::timeout, this, &MainWindow::showScrolledPreview);
     connect(&preview, &PreviewBox::mouseDown, this, &MainWindow::pressOnPreview);
@@ -147,67 +164,8 @@ void MainWindow::cyclePlayers() {
     }
 }
 
-void MainWindow::generate() {
-    progressBar.show();
-    generateButton.setEnabled(false);  // the generator must not be entered twice
-    QCoreApplication::processEvents();
-    progressTimer.start();
-    progressBar.setValue(0);
-
-    const QDateTime started = QDateTime::currentDateTime();
-    generating_ = true;
-    RunOptions options;
-    // Each progress step lets the window handle what is pending: the progress
-    // timer, repaints, clicks and drags.
-    options.progress = [this](const ProgressReport& report) {
-        progressLog_ = report.log;
-        progressPercent_ = report.percent;
-        QCoreApplication::processEvents();
-    };
-    GenerationResult generated = generator_->GenerateMap(state_.script, state_.players, options);
-    state_.level = std::move(generated.level);
-    state_.header = std::move(generated.header);
-    state_.resultText = std::move(generated.resultText);
-    state_.statsText = std::move(generated.statsText);
-    generating_ = false;
-    const QDateTime stopped = QDateTime::currentDateTime();
-
-    progressTimer.stop();
-    progressBar.hide();
-    showNewLevel();
-    runReport.setPlainText(shownText(state_.statsText) + QStringLiteral("\nTime Taken : ") +
-                           ElapsedTime(started, stopped) + QStringLiteral(" second(s)"));
-    generateButton.setEnabled(true);
-
-    const QString result = QString::fromLatin1(state_.resultText);
-    if (result.isEmpty()) {
-        resultLine.hide();
-        return;
-    }
-    alerts_.beep();
-    resultLine.setText(QString(result).replace(QStringLiteral("\r\n"), QStringLiteral(" : ")));
-    resultLine.show();
-}
-
-void MainWindow::showProgress() {
-    runReport.setPlainText(shownText(progressLog_));
-    progressBar.setMaximum(100);
-    if (progressPercent_ <= progressBar.maximum()) {
-        progressBar.setValue(progressPercent_);
-        runReport.moveCursor(QTextCursor::End);  // keeps the newest phase in view
-    }
-}
-
 void MainWindow::showNewLevel() {
     DrawMap(levelPicture, state_.level);
     preview.surface() = levelPicture;
     preview.showSurface();
-}
-
-// Closing ends the program at once. Inside a generation the window's event
-// loop is nested in the generator, which cannot be stopped early; nothing is
-// lost by leaving without unwinding, since files are only written by Save.
-void MainWindow::closeEvent(QCloseEvent* event) {
-    if (generating_) std::_Exit(EXIT_SUCCESS);
-    QWidget::closeEvent(event);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// The main window: file commands, player count, generation with its progress
-// display, and the draggable map preview.
+// The main window: the classic panel (preview, file commands, player count,
+// generation with its progress display) and the workbench around it.
 
+#include <QAction>
+#include <QDateTime>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,16 +12,16 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 #include <cstdint>
-#include <memory>
 
 #include "DrawMap.h"
+#include "GenerationRun.h"
 #include "PreviewBox.h"
 
 class Alerts;
 class FileDialogs;
-class Generator;
 struct WindowState;
 
 class MainWindow : public QWidget {
@@ -39,12 +41,17 @@ public:
     std::int16_t scrollY = 0;
     bool dragging = false;
 
+signals:
+    // After a generation has ended and the window shows its outcome.
+    void generationFinished();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private slots:
     void cyclePlayers();
     void generate();
+    void stopGeneration();
     void showProgress();
     void openScript();
     void openLevel();
@@ -55,8 +62,11 @@ private slots:
     void showScrolledPreview();
 
 private:
-    void layOutControls();
+    void layOutClassicPanel();
+    void layOutWorkbench();
     void connectHandlers();
+    void takeProgress(const std::string& log, int percent);
+    void showOutcome(const GenerationResult& result);
     // DrawMap into levelPicture, then the whole of it into preview, unscrolled.
     void showNewLevel();
     QString saveLevelPair(const QString& levelPath);
@@ -65,28 +75,35 @@ private:
     WindowState& state_;
     FileDialogs& dialogs_;
     Alerts& alerts_;
-    std::unique_ptr<Generator> generator_;
-    bool generating_ = false;
+    GenerationRun run_;
+    QDateTime runStarted_;
+    QString reportBeforeRun_;  // what the report box showed for the level on screen
     std::string progressLog_;  // as of the last progress step
     int progressPercent_ = 0;
     QString lastLevelPath_;  // where Save proposes to write: the level last opened or saved
     std::int16_t dragStepX = 0;
     std::int16_t dragStepY = 0;
 
-    PreviewBox preview{this};
+    // The classic panel, at the window's top left.
+    QWidget classicPanel{this};
+    PreviewBox preview{&classicPanel};
     // Off-screen drawing of the last DrawMap, never shown itself.
     preview::Picture levelPicture{preview::PictureSize, preview::PictureSize};
-    QPushButton openLevelButton{this};
-    QPushButton saveLevelButton{this};
-    QPushButton openScriptButton{this};
-    QPushButton playersButton{this};
-    QLineEdit scriptNameBox{this};
-    QGroupBox statsFrame{this};
+    QPushButton openLevelButton{&classicPanel};
+    QPushButton saveLevelButton{&classicPanel};
+    QPushButton openScriptButton{&classicPanel};
+    QPushButton playersButton{&classicPanel};
+    QLineEdit scriptNameBox{&classicPanel};
+    QGroupBox statsFrame{&classicPanel};
     QPlainTextEdit runReport{&statsFrame};
-    QPushButton generateButton{this};
-    QLabel dragHint{this};
-    QProgressBar progressBar{this};
-    QLabel resultLine{this};
+    QPushButton generateButton{&classicPanel};
+    QLabel dragHint{&classicPanel};
+    QProgressBar progressBar{&classicPanel};
+    QLabel resultLine{&classicPanel};
     QTimer progressTimer{this};
     QTimer dragRefreshTimer{this};
+
+    // The workbench beside and below the classic panel.
+    QToolBar runBar{this};
+    QAction stopAction{QStringLiteral("Stop"), this};
 };

@@ -15,9 +15,6 @@ const QString LevelOpenFilter = QStringLiteral("Quenlor Level Files (LEVL*.DAT);
 
 QByteArray zeros(qsizetype count) { return QByteArray(count, '\0'); }
 
-// A generation gives the window a 616-byte header to save.
-void generate(WindowHarness& harness) { QTest::mouseClick(harness.button("generateButton"), Qt::LeftButton); }
-
 }  // namespace
 
 class FileCommandsTest : public QObject {
@@ -152,7 +149,7 @@ void FileCommandsTest::openLevel() {
 // stale header of an earlier generation when there is none.
 void FileCommandsTest::openTakesTheLevelsOwnHeader() {
     WindowHarness harness;
-    generate(harness);
+    harness.generate();
     QCOMPARE(harness.state.header.size(), level::HeaderBytes);
 
     const QByteArray header = QByteArray(616, '\x07');
@@ -216,7 +213,7 @@ void FileCommandsTest::saveWritesThePair() {
     QFETCH(QString, headerName);
     WindowHarness harness;
     harness.loadScript("PLAYERS=3\r\n");
-    generate(harness);
+    harness.generate();
     harness.click("saveLevelButton", harness.path(name));
 
     QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Save Successful!")});
@@ -228,7 +225,7 @@ void FileCommandsTest::saveWritesThePair() {
 
 void FileCommandsTest::saveReplacesLongerFilesWhole() {
     WindowHarness harness;
-    generate(harness);
+    harness.generate();
     harness.writeFile(QStringLiteral("LEVL0008.DAT"), QByteArray(300000, 'x'));
     harness.writeFile(QStringLiteral("LEVL0008.hdr"), QByteArray(1000, 'x'));
     harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0008.DAT")));
@@ -268,7 +265,7 @@ void FileCommandsTest::saveFailureNamesTheFile_data() {
 void FileCommandsTest::saveFailureNamesTheFile() {
     QFETCH(QString, folderName);
     WindowHarness harness;
-    generate(harness);
+    harness.generate();
     QVERIFY(QDir().mkdir(harness.path(folderName)));
     harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0010.DAT")));
 
@@ -293,7 +290,7 @@ void FileCommandsTest::fullDiskKeepsTheOldLevel() {
     QFile file(level);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     file.close();
-    generate(harness);
+    harness.generate();
     harness.click("saveLevelButton", level);
 
     QCOMPARE(harness.alerts.messages.size(), 1);

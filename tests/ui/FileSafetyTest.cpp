@@ -22,8 +22,6 @@ namespace {
 const QString Level = QStringLiteral("LEVL0001.DAT");
 const QString Header = QStringLiteral("LEVL0001.hdr");
 
-void generate(WindowHarness& harness) { QTest::mouseClick(harness.button("generateButton"), Qt::LeftButton); }
-
 void write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) qFatal("cannot write test file");
@@ -222,7 +220,7 @@ void FileSafetyTest::openRefusesWhatIsNotAFile() {
     QFETCH(QString, reason);
     WindowHarness harness;
     harness.loadScript("PLAYERS=2\r\n");
-    generate(harness);
+    harness.generate();
     const WindowState before = harness.state;
     if (blocked == Header) harness.writeFile(Level, QByteArray(100, '\x05'));
     const QString path = harness.path(blocked);
@@ -269,7 +267,7 @@ void FileSafetyTest::windowAndToolSaveAlike() {
     QFETCH(int, row);
     const TargetCase& target = targetCases()[static_cast<std::size_t>(row)];
     WindowHarness harness;
-    generate(harness);
+    harness.generate();
     const QString windowFolder = folderIn(harness, QStringLiteral("window"));
     const QString toolFolder = folderIn(harness, QStringLiteral("tool"));
     target.make(windowFolder);
@@ -304,7 +302,7 @@ void FileSafetyTest::readOnlyFilesAreRefusedAlike() {
     RUN_AS_NOBODY_WHEN_ROOT("readOnlyFilesAreRefusedAlike");
     for (const QString& locked : {Level, Header}) {
         WindowHarness harness;
-        generate(harness);
+        harness.generate();
         SaveOutcome outcomes[2];
         for (const QString& who : {QStringLiteral("window"), QStringLiteral("tool")}) {
             const QString folder = folderIn(harness, who);

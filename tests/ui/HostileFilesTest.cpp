@@ -21,8 +21,6 @@ QByteArray randomBytes(qsizetype size, quint32 seed) {
     return bytes;
 }
 
-void generate(WindowHarness& harness) { QTest::mouseClick(harness.button("generateButton"), Qt::LeftButton); }
-
 }  // namespace
 
 class HostileFilesTest : public QObject {
@@ -82,7 +80,7 @@ void HostileFilesTest::oddScriptsGenerateWithAResult() {
     QCOMPARE(harness.alerts.messages.size(), toldCut ? 1 : 0);
     QVERIFY(harness.state.script.size() <= 10000);
 
-    generate(harness);
+    harness.generate();
     auto* error = harness.control<QLabel>("resultLine");
     QVERIFY(!error->isHidden());
     QVERIFY(!error->text().isEmpty());
@@ -104,7 +102,7 @@ void HostileFilesTest::unreadableScriptChangesNothing() {
 
 void HostileFilesTest::saveIntoAMissingFolder() {
     WindowHarness harness;
-    generate(harness);
+    harness.generate();
     const QString level = harness.path(QStringLiteral("no-such-folder/LEVL0102.DAT"));
     harness.click("saveLevelButton", level);
     QCOMPARE(harness.alerts.messages.size(), 1);
@@ -127,7 +125,7 @@ void HostileFilesTest::saveIntoAReadOnlyFolderKeepsTheOldPair() {
     }
     QVERIFY(folder.makeReadOnly());
 
-    generate(harness);
+    harness.generate();
     harness.click("saveLevelButton", level);
     QCOMPARE(harness.alerts.messages.size(), 1);
     QVERIFY2(harness.alerts.messages.front().startsWith(QStringLiteral("Error Saving!\n") + level),

@@ -54,7 +54,7 @@ void MainWindowTest::playersButtonCycles() {
 void MainWindowTest::playerCountReachesTheGenerator() {
     WindowHarness harness;
     for (int click = 0; click < 3; ++click) QTest::mouseClick(harness.button("playersButton"), Qt::LeftButton);
-    QTest::mouseClick(harness.button("generateButton"), Qt::LeftButton);
+    harness.generate();
     QCOMPARE(harness.state.header.size(), level::HeaderBytes);
     QCOMPARE(static_cast<int>(harness.state.header[88]), 3);
 }
@@ -62,7 +62,7 @@ void MainWindowTest::playerCountReachesTheGenerator() {
 void MainWindowTest::generationShowsStatsTimeAndResult() {
     WindowHarness harness;
     harness.loadScript("STATS=ON\r\nPLAYERS=2\r\nSMOOTH=1\r\n");
-    QTest::mouseClick(harness.button("generateButton"), Qt::LeftButton);
+    harness.generate();
 
     QCOMPARE(harness.state.resultText, std::string("Script Processing OK"));
     const QString report = harness.control<QPlainTextEdit>("runReport")->toPlainText();
@@ -80,39 +80,30 @@ void MainWindowTest::generationShowsStatsTimeAndResult() {
     QCOMPARE(harness.preview()->surface(), preview::pictureOf(harness.state.level));
 }
 
-// While the generator runs, its progress steps let the window's timers run:
-// inside one of them the test waits for the progress timer and looks at the
-// log, the bar and the Generate button.
+// While a long run goes on, the progress timer shows its log with the newest
+// phase in view, the bar shows and Generate waits; Stop then ends it.
 void MainWindowTest::progressLogFollowsTheRun() {
     WindowHarness harness;
-    harness.loadScript("SMOOTH=1\r\nSMOOTH=1\r\nSMOOTH=1\r\n");
+    harness.loadScript("SMOOTH=1\r\nISLAND=32767,3,127,5,0,0,127,127\r\n");
     auto* log = harness.control<QPlainTextEdit>("runReport");
     auto* bar = harness.control<QProgressBar>("progressBar");
     auto* progressTimer = harness.window.findChild<QTimer*>(QStringLiteral("progressTimer"));
     QVERIFY(progressTimer);
 
-    QString seenLog;
-    bool seenGenerateDisabled = false, seenBar = false, caretAtEnd = false;
-    QTimer probe;
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (!progressTimer->isActive() || !seenLog.isEmpty()) return;
-        log->clear();
-        if (!QTest::qWaitFor([&] { return !log->toPlainText().isEmpty(); })) return;
-        seenLog = log->toPlainText();
-        seenGenerateDisabled = !harness.button("generateButton")->isEnabled();
-        seenBar = !bar->isHidden();
-        caretAtEnd = log->textCursor().position() == log->toPlainText().size();
-    });
-    probe.start();
     QTest::mouseClick(harness.button("generateButton"), Qt::LeftButton);
-    probe.stop();
+    QVERIFY(progressTimer->isActive());
+    QTRY_VERIFY(log->toPlainText().contains(QStringLiteral("Creating Land/Lakes")));
+    QVERIFY2(log->toPlainText().startsWith(QStringLiteral("Processing Script\n")), qPrintable(log->toPlainText()));
+    QVERIFY(!harness.button("generateButton")->isEnabled());
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(log->textCursor().position(), log->toPlainText().size());
 
-    QVERIFY2(seenLog.startsWith(QStringLiteral("Processing Script\n")), qPrintable(seenLog));
-    QVERIFY(seenGenerateDisabled);
-    QVERIFY(seenBar);
-    QVERIFY(caretAtEnd);
+    QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
+    harness.window.findChild<QAction*>(QStringLiteral("stopAction"))->trigger();
+    QVERIFY(finished.wait());
     QVERIFY(!progressTimer->isActive());
+    QVERIFY(bar->isHidden());
+    QVERIFY(harness.button("generateButton")->isEnabled());
 }
 
 void MainWindowTest::resultText_data() {
@@ -130,7 +121,7 @@ void MainWindowTest::resultText() {
     QFETCH(QString, expected);
     WindowHarness harness;
     harness.loadScript(script);
-    QTest::mouseClick(harness.button("generateButton"), Qt::LeftButton);
+    harness.generate();
     QCOMPARE(harness.control<QLabel>("resultLine")->text(), expected);
     QVERIFY(!harness.control<QLabel>("resultLine")->isHidden());
     QCOMPARE(harness.alerts.beeps, 1);

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -73,6 +74,8 @@ struct WindowHarness {
     WindowHarness() {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) qFatal("window not exposed");
+        window.activateWindow();  // keyboard shortcuts go to the active window
+        if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
     }
 
     template <typename Control>
@@ -82,12 +85,20 @@ struct WindowHarness {
         return found;
     }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    QAction* action(const char* name) { return control<QAction>(name); }
     PreviewBox* preview() { return control<PreviewBox>("preview"); }
 
     // Clicks the command button `name` and answers its dialog with `answer`.
     void click(const char* name, const QString& answer = {}) {
         dialogs.answers.push_back(answer);
         QTest::mouseClick(button(name), Qt::LeftButton);
+    }
+
+    // Clicks Generate and waits for the run to end: it runs on a thread of its own.
+    void generate() {
+        QSignalSpy finished(&window, &MainWindow::generationFinished);
+        QTest::mouseClick(button("generateButton"), Qt::LeftButton);
+        if (!finished.wait(120000)) qFatal("the generation did not end");
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }
