@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "DefaultScript.h"
 #include "StartPicture.h"
 #include "WindowState.h"
 #include "level/LevelLayout.h"
@@ -46,6 +47,10 @@ MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts)
     state_.level.assign(level::ImageBytes, '\0');
     DrawMap(levelPicture, state_.level);  // preview keeps the start picture until a map is shown
     progressBar.hide();
+
+    scriptEditor.setScript(defaultScript());
+    scriptEditor.document()->setModified(false);
+    checkScript();
     move(screen()->availableGeometry().center() - rect().center());
 }
 
@@ -78,6 +83,7 @@ void MainWindow::layOutClassicPanel() {
 
     scriptNameBox.setObjectName(QStringLiteral("scriptNameBox"));
     scriptNameBox.setReadOnly(true);
+    scriptNameBox.setPlaceholderText(QStringLiteral("Built-in script"));
     scriptNameBox.setGeometry(twips(5880, 1080, 2655, 285));
 
     statsFrame.setObjectName(QStringLiteral("statsFrame"));
@@ -114,6 +120,13 @@ void MainWindow::layOutClassicPanel() {
 
 // The classic panel stays at the top left; everything new goes to its right.
 void MainWindow::layOutWorkbench() {
+    scriptBar.setObjectName(QStringLiteral("scriptBar"));
+    saveScriptAction.setObjectName(QStringLiteral("saveScriptAction"));
+    saveScriptAction.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveScriptAsAction.setObjectName(QStringLiteral("saveScriptAsAction"));
+    scriptBar.addAction(&saveScriptAction);
+    scriptBar.addAction(&saveScriptAsAction);
+
     runBar.setObjectName(QStringLiteral("runBar"));
     stopAction.setObjectName(QStringLiteral("stopAction"));
     stopAction.setShortcut(Qt::Key_Escape);
@@ -121,15 +134,24 @@ void MainWindow::layOutWorkbench() {
     stopAction.setEnabled(false);
     runBar.addAction(&stopAction);
 
+    scriptEditor.setObjectName(QStringLiteral("scriptEditor"));
+    problemList.setObjectName(QStringLiteral("problemList"));
+    problemList.setMaximumHeight(110);
+
     auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 6, 6);
+    column->setSpacing(2);
+    column->addWidget(&scriptBar);
     column->addWidget(&runBar);
-    column->addStretch();
+    column->addWidget(&scriptEditor, 1);
+    column->addWidget(&problemList);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(6);
     grid->addWidget(&classicPanel, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    grid->addLayout(column, 0, 1);
+    grid->addLayout(column, 0, 1, 2, 1);
+    grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);
 }
 
@@ -140,6 +162,18 @@ void MainWindow::connectHandlers() {
     connect(&playersButton, &QPushButton::clicked, this, &MainWindow::cyclePlayers);
     connect(&generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(&stopAction, &QAction::triggered, this, &MainWindow::stopGeneration);
+    connect(&saveScriptAction, &QAction::triggered, this, &MainWindow::saveScript);
+    connect(&saveScriptAsAction, &QAction::triggered, this, &MainWindow::saveScriptAs);
+    connect(scriptEditor.document(), &QTextDocument::modificationChanged, this, &MainWindow::showScriptName);
+    connect(&scriptEditor, &QPlainTextEdit::textChanged, this, &MainWindow::scriptEdited);
+    connect(&problemList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        scriptEditor.goToLine(item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toInt());
+        scriptEditor.setFocus();
+    });
+    reloadTimer_.setSingleShot(true);
+    reloadTimer_.setInterval(150);
+    connect(&scriptWatcher_, &QFileSystemWatcher::fileChanged, &reloadTimer_, qOverload<>(&QTimer::start));
+    connect(&reloadTimer_, &QTimer::timeout, this, &MainWindow::reloadScriptFromDisk);
     connect(&run_, &GenerationRun::progressed, this, &MainWindow::takeProgress);
     connect(&run_, &GenerationRun::finished, this, &MainWindow::showOutcome);
     connect(&progressTimer, &QTimer::timeout, this, &MainWindow::showProgress);
@@ -162,6 +196,7 @@ void MainWindow::cyclePlayers() {
             playersButton.setText(QString::number(state_.players) + QStringLiteral(" Players"));
             break;
     }
+    checkScript();  // the findings depend on the player count
 }
 
 void MainWindow::showNewLevel() {

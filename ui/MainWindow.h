@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFileSystemWatcher>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include "DrawMap.h"
 #include "GenerationRun.h"
 #include "PreviewBox.h"
+#include "ScriptEditor.h"
 
 class Alerts;
 class FileDialogs;
@@ -54,6 +57,11 @@ private slots:
     void stopGeneration();
     void showProgress();
     void openScript();
+    bool saveScript();
+    bool saveScriptAs();
+    void scriptEdited();
+    void checkScript();
+    void reloadScriptFromDisk();
     void openLevel();
     void saveLevel();
     void pressOnPreview(Qt::MouseButton button, float x, float y);
@@ -70,6 +78,12 @@ private:
     // DrawMap into levelPicture, then the whole of it into preview, unscrolled.
     void showNewLevel();
     QString saveLevelPair(const QString& levelPath);
+    // Asks what to do with unsaved script edits; false when the user keeps them.
+    bool settleUnsavedScript();
+    void loadScriptFile(const QString& path);
+    bool writeScript(const QString& path);
+    void watchScript(const QString& path);
+    void showScriptName();
     QString levelFolder() const;
 
     WindowState& state_;
@@ -81,6 +95,10 @@ private:
     std::string progressLog_;  // as of the last progress step
     int progressPercent_ = 0;
     QString lastLevelPath_;  // where Save proposes to write: the level last opened or saved
+    QString scriptPath_;     // the script file in the editor; empty for the built-in script
+    bool scriptWasCut_ = false;  // the editor got only part of that file
+    QFileSystemWatcher scriptWatcher_;
+    QTimer reloadTimer_;  // lets a program writing the script finish before it is read
     std::int16_t dragStepX = 0;
     std::int16_t dragStepY = 0;
 
@@ -104,6 +122,11 @@ private:
     QTimer dragRefreshTimer{this};
 
     // The workbench beside and below the classic panel.
+    QToolBar scriptBar{this};
+    QAction saveScriptAction{QStringLiteral("Save Script"), this};
+    QAction saveScriptAsAction{QStringLiteral("Save Script As\u2026"), this};
     QToolBar runBar{this};
     QAction stopAction{QStringLiteral("Stop"), this};
+    ScriptEditor scriptEditor{this};
+    QListWidget problemList{this};
 };

@@ -1,6 +1,6 @@
-// The file commands: Open Script, Open (a level) and Save (the level pair).
-// Reading never creates a file, and a file that cannot be read changes
-// nothing; saving replaces each file whole or not at all.
+// The level file commands: Open and Save (the level pair). Reading never
+// creates a file, and a file that cannot be read changes nothing; saving
+// replaces each file whole or not at all.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +19,6 @@ namespace {
 
 const QString OpenTitle = QStringLiteral("Open");
 const QString SaveTitle = QStringLiteral("Save");
-const QString ScriptFilter = QStringLiteral("Random Map Scripts (*.TXT)");
 const QString LevelOpenFilter = QStringLiteral("Quenlor Level Files (LEVL*.DAT);;Level Files (*.DAT)");
 const QString LevelSaveFilter = QStringLiteral("Level Files (*.DAT)");
 // Where the game keeps its levels on the machines it runs on.
@@ -32,10 +31,6 @@ QString headerPathFor(const QString& levelPath) {
 std::string bytesOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
 
 QByteArray bytesOf(const std::string& bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
-
-QString cannotRead(const QString& path, const QString& reason) {
-    return QStringLiteral("Error Opening!\n") + path + QStringLiteral(": ") + reason;
-}
 
 }  // namespace
 
@@ -55,27 +50,6 @@ QString MainWindow::levelFolder() const {
     return QDir::homePath();
 }
 
-void MainWindow::openScript() {
-    QCoreApplication::processEvents();
-    const QString path = dialogs_.openFile(this, OpenTitle, QCoreApplication::applicationDirPath(), ScriptFilter);
-    if (path.isEmpty()) return;
-
-    QString reason;
-    // One byte past the limit tells whether the script had to be cut.
-    const auto bytes = files::readHead(path, files::ScriptByteLimit, reason);
-    if (!bytes) {
-        alerts_.message(this, cannotRead(path, reason));
-        return;
-    }
-    files::ScriptBytes script =
-        files::scriptFromFileBytes(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
-    state_.script = std::move(script.text);
-    scriptNameBox.setText(QStringLiteral("Script - '") + QFileInfo(path).fileName() + QStringLiteral("'"));
-    if (script.truncated)
-        alerts_.message(this, QStringLiteral("Script cut to its first ") + QString::number(files::ScriptByteLimit) +
-                                  QStringLiteral(" bytes!\n") + path);
-}
-
 void MainWindow::openLevel() {
     QCoreApplication::processEvents();
     const QString path = dialogs_.openFile(this, OpenTitle, levelFolder(), LevelOpenFilter);
@@ -84,7 +58,7 @@ void MainWindow::openLevel() {
     QString reason;
     const auto level = files::readHead(path, level::ImageBytes, reason);
     if (!level) {
-        alerts_.message(this, cannotRead(path, reason));
+        alerts_.message(this, files::openingError(path, reason));
         return;
     }
     // The level's own header comes with it, so a later Save writes a matching pair.
@@ -93,7 +67,7 @@ void MainWindow::openLevel() {
     if (QFileInfo::exists(headerPath)) {
         const auto read = files::readHead(headerPath, level::HeaderBytes, reason);
         if (!read) {
-            alerts_.message(this, cannotRead(headerPath, reason));
+            alerts_.message(this, files::openingError(headerPath, reason));
             return;
         }
         header = read->left(static_cast<qsizetype>(level::HeaderBytes));  // a longer file's tail is ignored

@@ -23,7 +23,7 @@ void MainWindow::generate() {
 
     runStarted_ = QDateTime::currentDateTime();
     RunRequest request;
-    request.script = state_.script;
+    request.script = scriptEditor.script();  // as edited, saved or not
     request.players = state_.players;
     run_.start(std::move(request));
 }
@@ -65,6 +65,7 @@ void MainWindow::showOutcome(const GenerationResult& result) {
     state_.resultText = result.resultText;
     state_.statsText = result.statsText;
     showNewLevel();
+    scriptEditor.markFailedLine(result.outcome == RunOutcome::ScriptFailed ? result.errorLine : 0);
     runReport.setPlainText(shownText(state_.statsText) + QStringLiteral("\nTime Taken : ") +
                            ElapsedTime(runStarted_, stopped) + QStringLiteral(" second(s)"));
 
@@ -79,8 +80,13 @@ void MainWindow::showOutcome(const GenerationResult& result) {
     emit generationFinished();
 }
 
-// A run still going is stopped, and its thread ends with the window.
+// Unsaved script edits are asked about first. A run still going is stopped,
+// and its thread ends with the window.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!settleUnsavedScript()) {
+        event->ignore();
+        return;
+    }
     run_.stop();
     QWidget::closeEvent(event);
 }

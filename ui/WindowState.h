@@ -1,7 +1,7 @@
 #pragma once
 
 // The state the window's handlers share: the current level, the chosen player
-// count, the loaded script and the texts of the last generation.
+// count and the texts of the last generation. The script is the editor's.
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,6 @@ struct WindowState {
     std::string level;         // level image: 192137 bytes, one character per byte
     std::string header;        // level header: 616 bytes after a generation, empty before
     std::uint8_t players = 0;  // 0 lets the script choose
-    std::string script;        // as read by Open Script
     std::string resultText;    // the generator's result text
     std::string statsText;     // the generator's statistics text
 };

@@ -69,6 +69,7 @@ void FileCommandsTest::dialogSettingsAndCancel() {
     harness.loadScript("PLAYERS=2\r\n");
     harness.dialogs.requests.clear();
     const WindowState before = harness.state;
+    const std::string scriptBefore = harness.script();
     const preview::Picture shown = harness.preview()->surface();
     const QString caption = harness.window.windowTitle();
 
@@ -82,7 +83,7 @@ void FileCommandsTest::dialogSettingsAndCancel() {
     QCOMPARE(request.startAt, startAt);
     QVERIFY(harness.alerts.messages.isEmpty());
     QCOMPARE(harness.state.level, before.level);
-    QCOMPARE(harness.state.script, before.script);
+    QCOMPARE(harness.script(), scriptBefore);
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'script.txt'"));
     QCOMPARE(harness.preview()->surface(), shown);
     QCOMPARE(harness.window.windowTitle(), caption);
@@ -115,7 +116,7 @@ void FileCommandsTest::openScript() {
     WindowHarness harness;
     const QString path = harness.writeFile(QStringLiteral("Islands.TXT"), file);
     harness.click("openScriptButton", path);
-    QCOMPARE(bytesOf(harness.state.script), expected);
+    QCOMPARE(bytesOf(harness.script()), expected);
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'Islands.TXT'"));
     QCOMPARE(harness.alerts.messages.size(), toldCut ? 1 : 0);
     if (toldCut) {
@@ -179,6 +180,7 @@ void FileCommandsTest::unreadableFileChangesNothing() {
     harness.loadScript("PLAYERS=1\r\n");
     harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0001.DAT"), QByteArray(300, '\x05')));
     const WindowState before = harness.state;
+    const std::string scriptBefore = harness.script();
     const preview::Picture shown = harness.preview()->surface();
     const QString path = harness.path(name);
     if (isFolder) QVERIFY(QDir().mkdir(path));
@@ -189,7 +191,7 @@ void FileCommandsTest::unreadableFileChangesNothing() {
     QVERIFY2(harness.alerts.messages.front().contains(path), qPrintable(harness.alerts.messages.front()));
     QCOMPARE(harness.state.level, before.level);
     QCOMPARE(harness.state.header, before.header);
-    QCOMPARE(harness.state.script, before.script);
+    QCOMPARE(harness.script(), scriptBefore);
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'script.txt'"));
     QCOMPARE(harness.preview()->surface(), shown);
     QCOMPARE(QFileInfo::exists(path), isFolder);  // a missing file is never created

@@ -222,6 +222,7 @@ void FileSafetyTest::openRefusesWhatIsNotAFile() {
     harness.loadScript("PLAYERS=2\r\n");
     harness.generate();
     const WindowState before = harness.state;
+    const std::string scriptBefore = harness.script();
     if (blocked == Header) harness.writeFile(Level, QByteArray(100, '\x05'));
     const QString path = harness.path(blocked);
     if (kind == QLatin1String("fifo"))
@@ -234,7 +235,7 @@ void FileSafetyTest::openRefusesWhatIsNotAFile() {
     QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Error Opening!\n") + path + ": " + reason});
     QCOMPARE(harness.state.level, before.level);
     QCOMPARE(harness.state.header, before.header);
-    QCOMPARE(harness.state.script, before.script);
+    QCOMPARE(harness.script(), scriptBefore);
 }
 
 // A gigabyte header (sparse, so it takes no room) is read to its 616 bytes

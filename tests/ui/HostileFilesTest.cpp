@@ -11,6 +11,7 @@
 #include "RerunAsNobody.h"
 #include "ScratchMount.h"
 #include "WindowHarness.h"
+#include "level/LevelFiles.h"
 
 namespace {
 
@@ -78,7 +79,9 @@ void HostileFilesTest::oddScriptsGenerateWithAResult() {
     WindowHarness harness;
     harness.loadScript(script);
     QCOMPARE(harness.alerts.messages.size(), toldCut ? 1 : 0);
-    QVERIFY(harness.state.script.size() <= 10000);
+    // The editor holds what Open Script reads, with every line end made CR LF.
+    const std::string read = files::scriptFromFileBytes(std::string(script.constData(), script.size())).text;
+    QCOMPARE(harness.script(), files::withScriptLineEnds(read));
 
     harness.generate();
     auto* error = harness.control<QLabel>("resultLine");
@@ -97,7 +100,7 @@ void HostileFilesTest::unreadableScriptChangesNothing() {
     QFile::setPermissions(locked, QFileDevice::Permissions());
     harness.click("openScriptButton", locked);
     QCOMPARE(harness.alerts.messages.size(), 1);
-    QCOMPARE(bytesOf(harness.state.script), QByteArray("PLAYERS=1\r\n"));
+    QCOMPARE(bytesOf(harness.script()), QByteArray("PLAYERS=1\r\n"));
 }
 
 void HostileFilesTest::saveIntoAMissingFolder() {

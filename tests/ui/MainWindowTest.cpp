@@ -109,10 +109,10 @@ void MainWindowTest::progressLogFollowsTheRun() {
 void MainWindowTest::resultText_data() {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("expected");
-    // A blank between CR and LF survives the line cutting and is removed by
-    // the normalising, so the failing line carries a CR LF pair.
-    QTest::newRow("CR LF shown as a separator")
-        << QByteArray("PLAYERS=Q\r \nZ\r\n") << QStringLiteral("Error on Line 1 - PLAYERS=Q : Z");
+    // The interpreter would read one line here (a CR and an LF with a blank
+    // between them end nothing); the window reads the three lines a person sees.
+    QTest::newRow("lone CR and LF end lines")
+        << QByteArray("PLAYERS=Q\r \nZ\r\n") << QStringLiteral("Error on Line 1 - PLAYERS=Q");
     QTest::newRow("unchanged without CR LF") << QByteArray("XX\r\n") << QStringLiteral("Unrecognised Command! ");
 }
 

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -55,13 +56,35 @@ private:
     }
 };
 
+// Records every message and question; answers questions from queues, with
+// Cancel and No when nothing is queued.
 class RecordingAlerts final : public Alerts {
 public:
     QStringList messages;
+    QStringList questions;
+    std::deque<UnsavedEdits> unsavedAnswers;
+    std::deque<bool> confirmAnswers;
     int beeps = 0;
 
     void message(QWidget*, const QString& text) override { messages << text; }
+    UnsavedEdits askAboutUnsavedEdits(QWidget*, const QString& text) override {
+        questions << text;
+        return next(unsavedAnswers, UnsavedEdits::Cancel);
+    }
+    bool confirm(QWidget*, const QString& text) override {
+        questions << text;
+        return next(confirmAnswers, false);
+    }
     void beep() override { ++beeps; }
+
+private:
+    template <typename Answer>
+    static Answer next(std::deque<Answer>& queue, Answer otherwise) {
+        if (queue.empty()) return otherwise;
+        const Answer answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
 };
 
 struct WindowHarness {
@@ -85,6 +108,9 @@ struct WindowHarness {
         return found;
     }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    ScriptEditor* editor() { return control<ScriptEditor>("scriptEditor"); }
+    // What Generate runs: the editor's text as the generator takes it.
+    std::string script() { return editor()->script(); }
     QAction* action(const char* name) { return control<QAction>(name); }
     PreviewBox* preview() { return control<PreviewBox>("preview"); }
 
