@@ -11,6 +11,7 @@
 
 #include "DefaultScript.h"
 #include "StartPicture.h"
+#include "WindowSettings.h"
 #include "WindowState.h"
 #include "level/LevelLayout.h"
 
@@ -27,8 +28,8 @@ QRect twips(int left, int top, int width, int height) {
 
 }  // namespace
 
-MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts)
-    : state_(state), dialogs_(dialogs), alerts_(alerts) {
+MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts, WindowSettings& settings)
+    : state_(state), dialogs_(dialogs), alerts_(alerts), settings_(settings) {
     setWindowTitle(QStringLiteral("Random Map Generator"));
     // The classic panel's sizes are made for an 8-point font of 11 pixels.
     QFont layoutFont = font();
@@ -133,6 +134,27 @@ void MainWindow::layOutWorkbench() {
     stopAction.setToolTip(QStringLiteral("Stop the running generation (Esc)"));
     stopAction.setEnabled(false);
     runBar.addAction(&stopAction);
+    runBar.addSeparator();
+
+    auto* seedLabel = new QLabel(QStringLiteral("Seed"), &runBar);
+    seedLabel->setBuddy(&seedBox);
+    seedLabel->setContentsMargins(4, 0, 4, 0);
+    runBar.addWidget(seedLabel);
+    seedBox.setObjectName(QStringLiteral("seedBox"));
+    seedBox.setToolTip(QStringLiteral("The seed of the level on screen; with Keep seed, the next Generate uses it"));
+    seedBox.setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
+    runBar.addWidget(&seedBox);
+    copySeedAction.setObjectName(QStringLiteral("copySeedAction"));
+    copySeedAction.setToolTip(QStringLiteral("Copy the seed"));
+    runBar.addAction(&copySeedAction);
+    keepSeedBox.setObjectName(QStringLiteral("keepSeedBox"));
+    keepSeedBox.setToolTip(QStringLiteral("Generate with the seed in the box instead of a new one"));
+    runBar.addWidget(&keepSeedBox);
+    liveBox.setObjectName(QStringLiteral("liveBox"));
+    liveBox.setToolTip(QStringLiteral("Regenerate with the seed in the box after each pause in editing"));
+    liveBox.setChecked(settings_.liveMode());
+    runBar.addWidget(&liveBox);
+    liveTimer_.setSingleShot(true);
 
     scriptEditor.setObjectName(QStringLiteral("scriptEditor"));
     problemList.setObjectName(QStringLiteral("problemList"));
@@ -162,6 +184,11 @@ void MainWindow::connectHandlers() {
     connect(&playersButton, &QPushButton::clicked, this, &MainWindow::cyclePlayers);
     connect(&generateButton, &QPushButton::clicked, this, &MainWindow::generate);
     connect(&stopAction, &QAction::triggered, this, &MainWindow::stopGeneration);
+    connect(&copySeedAction, &QAction::triggered, this, &MainWindow::copySeed);
+    // A seed typed or pasted is meant to be used.
+    connect(&seedBox, &QLineEdit::textEdited, &keepSeedBox, [this] { keepSeedBox.setChecked(true); });
+    connect(&liveBox, &QCheckBox::toggled, this, &MainWindow::setLiveMode);
+    connect(&liveTimer_, &QTimer::timeout, this, &MainWindow::runLive);
     connect(&saveScriptAction, &QAction::triggered, this, &MainWindow::saveScript);
     connect(&saveScriptAsAction, &QAction::triggered, this, &MainWindow::saveScriptAs);
     connect(scriptEditor.document(), &QTextDocument::modificationChanged, this, &MainWindow::showScriptName);
@@ -197,6 +224,7 @@ void MainWindow::cyclePlayers() {
             break;
     }
     checkScript();  // the findings depend on the player count
+    scheduleLiveRun();
 }
 
 void MainWindow::showNewLevel() {

@@ -4,6 +4,7 @@
 // generation with its progress display) and the workbench around it.
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDateTime>
 #include <QFileSystemWatcher>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QToolBar>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 #include "DrawMap.h"
 #include "GenerationRun.h"
@@ -25,15 +27,17 @@
 
 class Alerts;
 class FileDialogs;
+class WindowSettings;
 struct WindowState;
 
 class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Opens on `state` (its level image is reset to an empty level);
-    // every dialog, message box and beep goes through `dialogs` and `alerts`.
-    MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts);
+    // Opens on `state` (its level image is reset to an empty level); every
+    // dialog, message box and beep goes through `dialogs` and `alerts`, and
+    // what is remembered between sessions through `settings`.
+    MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts, WindowSettings& settings);
     ~MainWindow() override;
 
     // Drag state of the preview: the pointer at the last applied step and
@@ -55,6 +59,10 @@ private slots:
     void cyclePlayers();
     void generate();
     void stopGeneration();
+    void setLiveMode(bool on);
+    void scheduleLiveRun();
+    void runLive();
+    void copySeed();
     void showProgress();
     void openScript();
     bool saveScript();
@@ -73,6 +81,8 @@ private:
     void layOutClassicPanel();
     void layOutWorkbench();
     void connectHandlers();
+    std::optional<std::uint32_t> typedSeed() const;
+    void startRun(std::optional<std::uint32_t> seed);
     void takeProgress(const std::string& log, int percent);
     void showOutcome(const GenerationResult& result);
     // DrawMap into levelPicture, then the whole of it into preview, unscrolled.
@@ -89,13 +99,15 @@ private:
     WindowState& state_;
     FileDialogs& dialogs_;
     Alerts& alerts_;
+    WindowSettings& settings_;
     GenerationRun run_;
+    bool replacing_ = false;  // the run being stopped is followed by a Live run
     QDateTime runStarted_;
     QString reportBeforeRun_;  // what the report box showed for the level on screen
     std::string progressLog_;  // as of the last progress step
     int progressPercent_ = 0;
-    QString lastLevelPath_;  // where Save proposes to write: the level last opened or saved
-    QString scriptPath_;     // the script file in the editor; empty for the built-in script
+    QString lastLevelPath_;      // where Save proposes to write: the level last opened or saved
+    QString scriptPath_;         // the script file in the editor; empty for the built-in script
     bool scriptWasCut_ = false;  // the editor got only part of that file
     QFileSystemWatcher scriptWatcher_;
     QTimer reloadTimer_;  // lets a program writing the script finish before it is read
@@ -127,6 +139,11 @@ private:
     QAction saveScriptAsAction{QStringLiteral("Save Script As\u2026"), this};
     QToolBar runBar{this};
     QAction stopAction{QStringLiteral("Stop"), this};
+    QLineEdit seedBox{this};
+    QAction copySeedAction{QStringLiteral("Copy"), this};
+    QCheckBox keepSeedBox{QStringLiteral("Keep seed"), this};
+    QCheckBox liveBox{QStringLiteral("Live"), this};
+    QTimer liveTimer_;
     ScriptEditor scriptEditor{this};
     QListWidget problemList{this};
 };

@@ -76,6 +76,8 @@ void MainWindow::openLevel() {
     state_.level = bytesOf(*level);
     state_.level.resize(level::ImageBytes, '\0');  // a shorter file leaves the rest 0, a longer one's tail goes
     state_.header = bytesOf(header);
+    state_.seed.reset();
+    seedBox.setText(QStringLiteral("\u2014"));  // an opened level's seed is unknown
     lastLevelPath_ = path;
     showNewLevel();
 }

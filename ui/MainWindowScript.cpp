@@ -137,7 +137,10 @@ void MainWindow::reloadScriptFromDisk() {
     showScriptName();
 }
 
-void MainWindow::scriptEdited() { checkScript(); }
+void MainWindow::scriptEdited() {
+    checkScript();
+    scheduleLiveRun();
+}
 
 void MainWindow::checkScript() {
     std::vector<script::Diagnostic> found = script::checkScript(scriptEditor.script(), state_.players);

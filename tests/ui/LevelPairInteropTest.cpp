@@ -1,6 +1,7 @@
-// The window and quenlor-rmg-cli agree: the tool's --png is the picture the
-// window shows for the same level, and a pair the tool wrote comes back out
-// of the window's Open and Save byte for byte.
+// The window and quenlor-rmg-cli agree: the same seed, script and players give
+// the same level pair, the tool's --png is the picture the window shows for
+// the same level, and a pair the tool wrote comes back out of the window's
+// Open and Save byte for byte.
 
 #include <QColorSpace>
 #include <QProcess>
@@ -12,6 +13,7 @@ class LevelPairInteropTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void sameSeedSameBytesAsTheTool();
     void toolPictureIsTheWindowsPicture();
     void windowRewritesToolPairByteForByte();
 
@@ -24,6 +26,25 @@ private:
         QCOMPARE(tool.exitCode(), 0);
     }
 };
+
+void LevelPairInteropTest::sameSeedSameBytesAsTheTool() {
+    WindowHarness harness;
+    const QString script = QStringLiteral(EXAMPLES_DIR "/two-continents.txt");
+    const QString fromTool = harness.path(QStringLiteral("LEVL0010.DAT"));
+    runTool({script, "-s", "31337", "-p", "2", "-o", fromTool, "-q"});
+
+    harness.click("openScriptButton", script);
+    for (int click = 0; click < 2; ++click) QTest::mouseClick(harness.button("playersButton"), Qt::LeftButton);
+    harness.control<QLineEdit>("seedBox")->selectAll();
+    QTest::keyClicks(harness.control<QLineEdit>("seedBox"), QStringLiteral("31337"));
+    harness.generate();
+    const QString fromWindow = harness.path(QStringLiteral("LEVL0011.DAT"));
+    harness.click("saveLevelButton", fromWindow);
+
+    QCOMPARE(WindowHarness::readFile(fromWindow), WindowHarness::readFile(fromTool));
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0011.hdr"))),
+             WindowHarness::readFile(harness.path(QStringLiteral("LEVL0010.hdr"))));
+}
 
 void LevelPairInteropTest::toolPictureIsTheWindowsPicture() {
     WindowHarness harness;

@@ -3,6 +3,7 @@
 // A window under test with scripted dialogs and recorded message boxes and
 // beeps, so that no test waits for a user.
 
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,6 +25,7 @@
 #include "Alerts.h"
 #include "FileDialogs.h"
 #include "MainWindow.h"
+#include "WindowSettings.h"
 #include "WindowState.h"
 #include "level/LevelLayout.h"
 
@@ -87,14 +90,21 @@ private:
     }
 };
 
+// What a window remembers goes to a scratch file: the harness's own, or one
+// that a test hands to a second window to see what the first one left.
 struct WindowHarness {
+    QTemporaryDir folder;  // for the test's files
+    QTemporaryDir settingsFolder;
+    QSettings store;
+    WindowSettings settings{store};
     WindowState state;
     ScriptedFileDialogs dialogs;
     RecordingAlerts alerts;
-    MainWindow window{state, dialogs, alerts};
-    QTemporaryDir folder;
+    MainWindow window{state, dialogs, alerts, settings};
 
-    WindowHarness() {
+    explicit WindowHarness(const QString& settingsFile = {})
+        : store(settingsFile.isEmpty() ? settingsFolder.filePath(QStringLiteral("settings.ini")) : settingsFile,
+                QSettings::IniFormat) {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) qFatal("window not exposed");
         window.activateWindow();  // keyboard shortcuts go to the active window
@@ -108,6 +118,11 @@ struct WindowHarness {
         return found;
     }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    // Clicks a check box on its box, where a click always lands.
+    void toggle(const char* name) {
+        auto* box = control<QCheckBox>(name);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+    }
     ScriptEditor* editor() { return control<ScriptEditor>("scriptEditor"); }
     // What Generate runs: the editor's text as the generator takes it.
     std::string script() { return editor()->script(); }
