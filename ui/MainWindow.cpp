@@ -43,15 +43,17 @@ MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts,
     background.setColor(QPalette::Window, QColor::fromRgb(preview::terrainColour(0)));
     preview.setPalette(background);
     preview.setAutoFillBackground(true);
-    preview.surface() = startPicture();
+    preview.surface() = startPicture(pictureSize());
 
     state_.level.assign(level::ImageBytes, '\0');
     DrawMap(levelPicture, state_.level);  // preview keeps the start picture until a map is shown
     progressBar.hide();
+    setZoom(settings_.zoom());
 
     scriptEditor.setScript(defaultScript());
     scriptEditor.document()->setModified(false);
     checkScript();
+    outlineEditedLine();
     move(screen()->availableGeometry().center() - rect().center());
 }
 
@@ -59,37 +61,30 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::layOutClassicPanel() {
     classicPanel.setObjectName(QStringLiteral("classicPanel"));
-    classicPanel.setFixedSize(twips(0, 0, 8595, 6195).size());
-
     preview.setObjectName(QStringLiteral("preview"));
-    preview.setGeometry(twips(0, 0, 5820, 5820));
 
     const struct {
         QPushButton& button;
         const char* name;
         const char* text;
-        QRect place;
     } buttons[] = {
-        {openLevelButton, "openLevelButton", "Open", twips(5880, 120, 1215, 375)},
-        {saveLevelButton, "saveLevelButton", "Save", twips(7320, 120, 1215, 375)},
-        {openScriptButton, "openScriptButton", "Open Script", twips(5880, 600, 1215, 375)},
-        {playersButton, "playersButton", "? Players", twips(7320, 600, 1215, 375)},
-        {generateButton, "generateButton", "Generate Random Map", twips(5880, 5040, 2655, 375)},
+        {openLevelButton, "openLevelButton", "Open"},
+        {saveLevelButton, "saveLevelButton", "Save"},
+        {openScriptButton, "openScriptButton", "Open Script"},
+        {playersButton, "playersButton", "? Players"},
+        {generateButton, "generateButton", "Generate Random Map"},
     };
     for (const auto& control : buttons) {
         control.button.setObjectName(QString::fromLatin1(control.name));
         control.button.setText(QString::fromLatin1(control.text));
-        control.button.setGeometry(control.place);
     }
 
     scriptNameBox.setObjectName(QStringLiteral("scriptNameBox"));
     scriptNameBox.setReadOnly(true);
     scriptNameBox.setPlaceholderText(QStringLiteral("Built-in script"));
-    scriptNameBox.setGeometry(twips(5880, 1080, 2655, 285));
 
     statsFrame.setObjectName(QStringLiteral("statsFrame"));
     statsFrame.setTitle(QStringLiteral("Map Stats"));
-    statsFrame.setGeometry(twips(5880, 1440, 2655, 3495));
     runReport.setObjectName(QStringLiteral("runReport"));
     runReport.setReadOnly(true);
     runReport.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -101,22 +96,38 @@ void MainWindow::layOutClassicPanel() {
     dragHint.setObjectName(QStringLiteral("dragHint"));
     dragHint.setText(QStringLiteral("Drag the map to scroll it"));
     dragHint.setAlignment(Qt::AlignCenter);
-    dragHint.setGeometry(twips(5880, 5520, 2655, 255));
 
     progressBar.setObjectName(QStringLiteral("progressBar"));
     progressBar.setRange(0, 100);
     progressBar.setTextVisible(false);
-    progressBar.setGeometry(twips(0, 5880, 8535, 255));
 
     resultLine.setObjectName(QStringLiteral("resultLine"));
     resultLine.setAlignment(Qt::AlignCenter);
-    resultLine.setGeometry(twips(120, 5880, 8415, 255));
     resultLine.hide();
 
     progressTimer.setObjectName(QStringLiteral("progressTimer"));
     progressTimer.setInterval(100);
     dragRefreshTimer.setObjectName(QStringLiteral("dragRefreshTimer"));
     dragRefreshTimer.setInterval(20);
+    placeClassicControls();
+}
+
+void MainWindow::placeClassicControls() {
+    const int grown = pictureSize() - preview::PictureSize;
+    const auto right = [grown](QRect place) { return place.translated(grown, 0); };
+    classicPanel.setFixedSize(twips(0, 0, 8595, 6195).size() + QSize(grown, grown));
+    preview.setGeometry(twips(0, 0, 5820, 5820).adjusted(0, 0, grown, grown));
+    openLevelButton.setGeometry(right(twips(5880, 120, 1215, 375)));
+    saveLevelButton.setGeometry(right(twips(7320, 120, 1215, 375)));
+    openScriptButton.setGeometry(right(twips(5880, 600, 1215, 375)));
+    playersButton.setGeometry(right(twips(7320, 600, 1215, 375)));
+    scriptNameBox.setGeometry(right(twips(5880, 1080, 2655, 285)));
+    statsFrame.setGeometry(right(twips(5880, 1440, 2655, 3495)));
+    generateButton.setGeometry(right(twips(5880, 5040, 2655, 375)));
+    dragHint.setGeometry(right(twips(5880, 5520, 2655, 255)));
+    // The bottom strip runs under the preview and the controls.
+    progressBar.setGeometry(twips(0, 5880, 8535, 255).translated(0, grown).adjusted(0, 0, grown, 0));
+    resultLine.setGeometry(twips(120, 5880, 8415, 255).translated(0, grown).adjusted(0, 0, grown, 0));
 }
 
 // The classic panel stays at the top left; everything new goes to its right.
@@ -155,6 +166,23 @@ void MainWindow::layOutWorkbench() {
     liveBox.setChecked(settings_.liveMode());
     runBar.addWidget(&liveBox);
     liveTimer_.setSingleShot(true);
+    runBar.addSeparator();
+
+    auto* zoomLabel = new QLabel(QStringLiteral("Zoom"), &runBar);
+    zoomLabel->setBuddy(&zoomBox);
+    zoomLabel->setContentsMargins(4, 0, 4, 0);
+    runBar.addWidget(zoomLabel);
+    zoomBox.setObjectName(QStringLiteral("zoomBox"));
+    zoomBox.setRange(MinZoom, MaxZoom);
+    zoomBox.setSuffix(QStringLiteral(" px/cell"));
+    zoomBox.setToolTip(QStringLiteral("Pixels per cell of the map (Ctrl++ and Ctrl+-)"));
+    runBar.addWidget(&zoomBox);
+    zoomInAction.setObjectName(QStringLiteral("zoomInAction"));
+    zoomInAction.setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOutAction.setObjectName(QStringLiteral("zoomOutAction"));
+    zoomOutAction.setShortcuts(QKeySequence::ZoomOut);
+    addAction(&zoomInAction);
+    addAction(&zoomOutAction);
 
     scriptEditor.setObjectName(QStringLiteral("scriptEditor"));
     problemList.setObjectName(QStringLiteral("problemList"));
@@ -168,11 +196,40 @@ void MainWindow::layOutWorkbench() {
     column->addWidget(&scriptEditor, 1);
     column->addWidget(&problemList);
 
+    statusLine.setObjectName(QStringLiteral("statusLine"));
+    statusLine.setSizeGripEnabled(true);
+    cellReadout.setObjectName(QStringLiteral("cellReadout"));
+    cellReadout.setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Cell 127, 127   height 65535   ")));
+    statusLine.addWidget(&cellReadout, 1);
+    lineAreaLabel.setObjectName(QStringLiteral("lineAreaLabel"));
+    lineAreaLabel.setToolTip(
+        QStringLiteral("The cells the command of the edited line works within, outlined in yellow"));
+    statusLine.addWidget(&lineAreaLabel);
+    auto* selectionLabel = new QLabel(QStringLiteral("Shift-drag:"), this);
+    selectionLabel->setBuddy(&selectionBox);
+    statusLine.addPermanentWidget(selectionLabel);
+    selectionBox.setObjectName(QStringLiteral("selectionBox"));
+    selectionBox.setReadOnly(true);
+    selectionBox.setPlaceholderText(QStringLiteral("x1,y1,x2,y2"));
+    selectionBox.setToolTip(QStringLiteral("Shift-drag on the map to select cells, ready for a script line"));
+    selectionBox.setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("127,127,127,127")) + 16);
+    statusLine.addPermanentWidget(&selectionBox);
+    copySelectionAction.setObjectName(QStringLiteral("copySelectionAction"));
+    copySelectionAction.setToolTip(QStringLiteral("Copy the selected cells (Ctrl+C on the map)"));
+    copySelectionAction.setShortcut(QKeySequence::Copy);
+    copySelectionAction.setShortcutContext(Qt::WidgetShortcut);
+    copySelectionAction.setEnabled(false);
+    preview.addAction(&copySelectionAction);
+    copySelectionButton.setObjectName(QStringLiteral("copySelectionButton"));
+    copySelectionButton.setDefaultAction(&copySelectionAction);
+    statusLine.addPermanentWidget(&copySelectionButton);
+
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(6);
     grid->addWidget(&classicPanel, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     grid->addLayout(column, 0, 1, 2, 1);
+    grid->addWidget(&statusLine, 2, 0, 1, 2);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(1, 1);
 }
@@ -208,6 +265,13 @@ void MainWindow::connectHandlers() {
     connect(&preview, &PreviewBox::mouseDown, this, &MainWindow::pressOnPreview);
     connect(&preview, &PreviewBox::mouseMove, this, &MainWindow::moveOnPreview);
     connect(&preview, &PreviewBox::mouseUp, this, &MainWindow::releaseOnPreview);
+    connect(&preview, &PreviewBox::pointerLeft, this, &MainWindow::leavePreview);
+    connect(&copySelectionAction, &QAction::triggered, this, &MainWindow::copySelection);
+    connect(&scriptEditor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::outlineEditedLine);
+    connect(&scriptEditor, &QPlainTextEdit::textChanged, this, &MainWindow::outlineEditedLine);
+    connect(&zoomBox, &QSpinBox::valueChanged, this, &MainWindow::setZoom);
+    connect(&zoomInAction, &QAction::triggered, this, [this] { setZoom(pixelsPerCell_ + 1); });
+    connect(&zoomOutAction, &QAction::triggered, this, [this] { setZoom(pixelsPerCell_ - 1); });
 }
 
 void MainWindow::cyclePlayers() {
@@ -225,10 +289,4 @@ void MainWindow::cyclePlayers() {
     }
     checkScript();  // the findings depend on the player count
     scheduleLiveRun();
-}
-
-void MainWindow::showNewLevel() {
-    DrawMap(levelPicture, state_.level);
-    preview.surface() = levelPicture;
-    preview.showSurface();
 }

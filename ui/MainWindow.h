@@ -1,7 +1,8 @@
 #pragma once
 
-// The main window: the classic panel (preview, file commands, player count,
-// generation with its progress display) and the workbench around it.
+// The main window: the classic panel at the top left (preview, file commands,
+// player count, generation with its progress display) and the workbench
+// around it (script editor, seed and Live mode, status line).
 
 #include <QAction>
 #include <QCheckBox>
@@ -14,8 +15,11 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -34,6 +38,9 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int MinZoom = 3;  // pixels per cell
+    static constexpr int MaxZoom = 8;
+
     // Opens on `state` (its level image is reset to an empty level); every
     // dialog, message box and beep goes through `dialogs` and `alerts`, and
     // what is remembered between sessions through `settings`.
@@ -41,7 +48,8 @@ public:
     ~MainWindow() override;
 
     // Drag state of the preview: the pointer at the last applied step and
-    // the scroll offsets in pixels, each 0-383.
+    // the scroll offsets in pixels, each within the picture (0-383 at 3
+    // pixels per cell).
     float dragFromX = 0;
     float dragFromY = 0;
     std::int16_t scrollX = 0;
@@ -72,29 +80,43 @@ private slots:
     void reloadScriptFromDisk();
     void openLevel();
     void saveLevel();
-    void pressOnPreview(Qt::MouseButton button, float x, float y);
+    void pressOnPreview(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
     void moveOnPreview(Qt::MouseButtons buttons, float x, float y);
     void releaseOnPreview(Qt::MouseButton button, float x, float y);
+    void leavePreview();
     void showScrolledPreview();
+    void copySelection();
+    void outlineEditedLine();
+    void setZoom(int pixelsPerCell);
 
 private:
     void layOutClassicPanel();
+    // Places the classic controls: as they have always been at 3 pixels per
+    // cell, moved right and down by as much as a zoomed preview grows.
+    void placeClassicControls();
     void layOutWorkbench();
     void connectHandlers();
+
     std::optional<std::uint32_t> typedSeed() const;
     void startRun(std::optional<std::uint32_t> seed);
     void takeProgress(const std::string& log, int percent);
     void showOutcome(const GenerationResult& result);
+
+    int pictureSize() const;
     // DrawMap into levelPicture, then the whole of it into preview, unscrolled.
     void showNewLevel();
+    void showRolled(int sx, int sy);
+    std::optional<QPoint> cellAt(float x, float y, bool clampToBox) const;
+    void extendSelection(float x, float y);
+
     QString saveLevelPair(const QString& levelPath);
+    QString levelFolder() const;
     // Asks what to do with unsaved script edits; false when the user keeps them.
     bool settleUnsavedScript();
     void loadScriptFile(const QString& path);
     bool writeScript(const QString& path);
     void watchScript(const QString& path);
     void showScriptName();
-    QString levelFolder() const;
 
     WindowState& state_;
     FileDialogs& dialogs_;
@@ -111,8 +133,15 @@ private:
     bool scriptWasCut_ = false;  // the editor got only part of that file
     QFileSystemWatcher scriptWatcher_;
     QTimer reloadTimer_;  // lets a program writing the script finish before it is read
+
     std::int16_t dragStepX = 0;
     std::int16_t dragStepY = 0;
+    int pixelsPerCell_ = MinZoom;
+    bool showingStartPicture_ = true;
+    int shownScrollX_ = 0;  // how the visible box's picture is rolled
+    int shownScrollY_ = 0;
+    bool selecting_ = false;  // a Shift-drag is selecting cells
+    QPoint selectionAnchor_;
 
     // The classic panel, at the window's top left.
     QWidget classicPanel{this};
@@ -144,6 +173,16 @@ private:
     QCheckBox keepSeedBox{QStringLiteral("Keep seed"), this};
     QCheckBox liveBox{QStringLiteral("Live"), this};
     QTimer liveTimer_;
+    QSpinBox zoomBox{this};
+    QAction zoomInAction{QStringLiteral("Zoom In"), this};
+    QAction zoomOutAction{QStringLiteral("Zoom Out"), this};
     ScriptEditor scriptEditor{this};
     QListWidget problemList{this};
+
+    QStatusBar statusLine{this};
+    QLabel cellReadout{this};
+    QLabel lineAreaLabel{this};
+    QLineEdit selectionBox{this};
+    QAction copySelectionAction{QStringLiteral("Copy"), this};
+    QToolButton copySelectionButton{this};
 };
