@@ -4,8 +4,12 @@
 
 #include "MainWindow.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFont>
 #include <QGridLayout>
+#include <QMimeData>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -18,6 +22,9 @@
 namespace {
 
 constexpr int TwipsPerPixel = 15;
+// Room for the classic panel, an editor of 80 columns beside it and the
+// level summary below it; fits a 1280 x 800 screen.
+constexpr QSize DefaultSize(1200, 720);
 
 // The classic panel keeps the measures its controls have always had. They are
 // written in twips, the unit that panel was first laid out in (15 to a pixel
@@ -54,7 +61,12 @@ MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts,
     scriptEditor.document()->setModified(false);
     checkScript();
     outlineEditedLine();
+    levelSummary.setText(QStringLiteral("No level yet: Generate one, or Open a level file."));
+
+    setAcceptDrops(true);
+    resize(DefaultSize);
     move(screen()->availableGeometry().center() - rect().center());
+    restoreGeometry(settings_.windowGeometry());
 }
 
 MainWindow::~MainWindow() = default;
@@ -132,12 +144,45 @@ void MainWindow::placeClassicControls() {
 
 // The classic panel stays at the top left; everything new goes to its right.
 void MainWindow::layOutWorkbench() {
+    const struct {
+        QAction& action;
+        const char* name;
+        QKeySequence keys;
+    } shortcuts[] = {
+        {openLevelAction, "openLevelAction", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {openScriptAction, "openScriptAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
+        {saveLevelAction, "saveLevelAction", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {generateAction, "generateAction", QKeySequence(Qt::Key_F5)},
+    };
+    for (const auto& shortcut : shortcuts) {
+        shortcut.action.setObjectName(QString::fromLatin1(shortcut.name));
+        shortcut.action.setShortcut(shortcut.keys);
+        addAction(&shortcut.action);
+    }
+    openLevelButton.setToolTip(QStringLiteral("Open a level file (Ctrl+O)"));
+    saveLevelButton.setToolTip(QStringLiteral("Save the level file and its header file (Ctrl+S)"));
+    openScriptButton.setToolTip(QStringLiteral("Open a script file into the editor (Ctrl+Shift+O)"));
+    generateButton.setToolTip(QStringLiteral("Run the script in the editor (F5)"));
+
     scriptBar.setObjectName(QStringLiteral("scriptBar"));
     saveScriptAction.setObjectName(QStringLiteral("saveScriptAction"));
     saveScriptAction.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    saveScriptAction.setToolTip(QStringLiteral("Save the script in the editor (Ctrl+Shift+S)"));
     saveScriptAsAction.setObjectName(QStringLiteral("saveScriptAsAction"));
     scriptBar.addAction(&saveScriptAction);
     scriptBar.addAction(&saveScriptAsAction);
+    recentButton.setObjectName(QStringLiteral("recentButton"));
+    recentButton.setText(QStringLiteral("Recent"));
+    recentButton.setToolTip(QStringLiteral("Scripts and levels opened or saved lately"));
+    recentButton.setPopupMode(QToolButton::InstantPopup);
+    recentButton.setMenu(&recentMenu);
+    recentMenu.setObjectName(QStringLiteral("recentMenu"));
+    scriptBar.addWidget(&recentButton);
+    scriptBar.addSeparator();
+    testSeedsAction_.setObjectName(QStringLiteral("testSeedsAction"));
+    testSeedsAction_.setToolTip(QStringLiteral("Run the script over many seeds and compare the players' starts"));
+    testSeedsAction_.setEnabled(false);
+    scriptBar.addAction(&testSeedsAction_);
 
     runBar.setObjectName(QStringLiteral("runBar"));
     stopAction.setObjectName(QStringLiteral("stopAction"));
@@ -224,10 +269,21 @@ void MainWindow::layOutWorkbench() {
     copySelectionButton.setDefaultAction(&copySelectionAction);
     statusLine.addPermanentWidget(&copySelectionButton);
 
+    statisticsArea.setObjectName(QStringLiteral("statisticsArea"));
+    statisticsArea.setTitle(QStringLiteral("Level"));
+    levelSummary.setObjectName(QStringLiteral("levelSummary"));
+    levelSummary.setWordWrap(true);
+    levelSummary.setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    levelSummary.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* statistics = new QVBoxLayout(&statisticsArea);
+    statistics->addWidget(&levelSummary);
+    statistics->addStretch();
+
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(6);
     grid->addWidget(&classicPanel, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    grid->addWidget(&statisticsArea, 1, 0);
     grid->addLayout(column, 0, 1, 2, 1);
     grid->addWidget(&statusLine, 2, 0, 1, 2);
     grid->setRowStretch(1, 1);
@@ -236,6 +292,11 @@ void MainWindow::layOutWorkbench() {
 
 void MainWindow::connectHandlers() {
     connect(&openLevelButton, &QPushButton::clicked, this, &MainWindow::openLevel);
+    connect(&openLevelAction, &QAction::triggered, this, &MainWindow::openLevel);
+    connect(&openScriptAction, &QAction::triggered, this, &MainWindow::openScript);
+    connect(&saveLevelAction, &QAction::triggered, this, &MainWindow::saveLevel);
+    connect(&generateAction, &QAction::triggered, this, &MainWindow::generate);
+    connect(&recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connect(&saveLevelButton, &QPushButton::clicked, this, &MainWindow::saveLevel);
     connect(&openScriptButton, &QPushButton::clicked, this, &MainWindow::openScript);
     connect(&playersButton, &QPushButton::clicked, this, &MainWindow::cyclePlayers);
@@ -289,4 +350,36 @@ void MainWindow::cyclePlayers() {
     }
     checkScript();  // the findings depend on the player count
     scheduleLiveRun();
+}
+
+void MainWindow::addStatisticsPane(QWidget* pane) {
+    auto* statistics = static_cast<QVBoxLayout*>(statisticsArea.layout());
+    statistics->insertWidget(statistics->count() - 1, pane);  // above the stretch
+}
+
+// Newest first; a script asks about unsaved edits before it replaces them.
+void MainWindow::fillRecentMenu() {
+    recentMenu.clear();
+    const auto section = [this](const QString& title, const QStringList& paths) {
+        recentMenu.addSection(title);
+        for (const QString& path : paths) {
+            QAction* entry = recentMenu.addAction(QFileInfo(path).fileName(), this, [this, path] { openFile(path); });
+            entry->setToolTip(path);
+        }
+        if (paths.isEmpty()) recentMenu.addAction(QStringLiteral("(none)"))->setEnabled(false);
+    };
+    section(QStringLiteral("Scripts"), settings_.recentScripts());
+    section(QStringLiteral("Levels"), settings_.recentLevels());
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile()) openFile(url.toLocalFile());
+    event->acceptProposedAction();
 }

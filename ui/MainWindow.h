@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -56,12 +57,25 @@ public:
     std::int16_t scrollY = 0;
     bool dragging = false;
 
+    // Opens a script into the editor (asking about unsaved edits first) or a
+    // level into the preview, as for a file named on the command line or
+    // dropped on the window.
+    void openFile(const QString& path);
+
+    // Where the seed-testing dialog and the fairness panel come in: the
+    // action, in the script toolbar, is disabled until something handles it;
+    // panes go below the level summary, under the classic panel.
+    QAction& testSeedsAction() { return testSeedsAction_; }
+    void addStatisticsPane(QWidget* pane);
+
 signals:
     // After a generation has ended and the window shows its outcome.
     void generationFinished();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private slots:
     void cyclePlayers();
@@ -88,6 +102,7 @@ private slots:
     void copySelection();
     void outlineEditedLine();
     void setZoom(int pixelsPerCell);
+    void fillRecentMenu();
 
 private:
     void layOutClassicPanel();
@@ -109,6 +124,8 @@ private:
     std::optional<QPoint> cellAt(float x, float y, bool clampToBox) const;
     void extendSelection(float x, float y);
 
+    void loadLevelFile(const QString& path);
+    void showLevelSummary();
     QString saveLevelPair(const QString& levelPath);
     QString levelFolder() const;
     // Asks what to do with unsaved script edits; false when the user keeps them.
@@ -116,6 +133,7 @@ private:
     void loadScriptFile(const QString& path);
     bool writeScript(const QString& path);
     void watchScript(const QString& path);
+    QString scriptFolder() const;
     void showScriptName();
 
     WindowState& state_;
@@ -128,7 +146,6 @@ private:
     QString reportBeforeRun_;  // what the report box showed for the level on screen
     std::string progressLog_;  // as of the last progress step
     int progressPercent_ = 0;
-    QString lastLevelPath_;      // where Save proposes to write: the level last opened or saved
     QString scriptPath_;         // the script file in the editor; empty for the built-in script
     bool scriptWasCut_ = false;  // the editor got only part of that file
     QFileSystemWatcher scriptWatcher_;
@@ -162,8 +179,17 @@ private:
     QTimer progressTimer{this};
     QTimer dragRefreshTimer{this};
 
+    // Keyboard shortcuts of the classic buttons.
+    QAction openLevelAction{this};
+    QAction openScriptAction{this};
+    QAction saveLevelAction{this};
+    QAction generateAction{this};
+
     // The workbench beside and below the classic panel.
     QToolBar scriptBar{this};
+    QToolButton recentButton{this};
+    QMenu recentMenu{this};
+    QAction testSeedsAction_{QStringLiteral("Test Seeds\u2026"), this};
     QAction saveScriptAction{QStringLiteral("Save Script"), this};
     QAction saveScriptAsAction{QStringLiteral("Save Script As\u2026"), this};
     QToolBar runBar{this};
@@ -178,6 +204,8 @@ private:
     QAction zoomOutAction{QStringLiteral("Zoom Out"), this};
     ScriptEditor scriptEditor{this};
     QListWidget problemList{this};
+    QGroupBox statisticsArea{this};
+    QLabel levelSummary{&statisticsArea};
 
     QStatusBar statusLine{this};
     QLabel cellReadout{this};

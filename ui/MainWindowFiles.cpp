@@ -1,4 +1,5 @@
-// The level file commands: Open and Save (the level pair). Reading never
+// The level file commands: Open and Save (the level pair), and opening any
+// file given on the command line or dropped on the window. Reading never
 // creates a file, and a file that cannot be read changes nothing; saving
 // replaces each file whole or not at all.
 
@@ -10,7 +11,10 @@
 #include "Alerts.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
+#include "LevelContents.h"
 #include "MainWindow.h"
+#include "ShownText.h"
+#include "WindowSettings.h"
 #include "WindowState.h"
 #include "level/LevelFiles.h"
 #include "level/LevelLayout.h"
@@ -46,15 +50,33 @@ QString MainWindow::levelFolder() const {
     const QString gameFolder = winePrefix + QStringLiteral("/drive_c") + GameLevelFolder.mid(2);  // after "c:"
 #endif
     if (QFileInfo(gameFolder).isDir()) return gameFolder;
-    if (!lastLevelPath_.isEmpty()) return QFileInfo(lastLevelPath_).absolutePath();
+    const QString lastLevel = settings_.lastLevel();
+    if (!lastLevel.isEmpty()) return QFileInfo(lastLevel).absolutePath();
     return QDir::homePath();
+}
+
+// A level is a .DAT file, or any file of exactly a level's size; anything
+// else is taken for a script.
+void MainWindow::openFile(const QString& path) {
+    const QFileInfo file(path);
+    if (file.suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0 ||
+        file.size() == static_cast<qint64>(level::ImageBytes)) {
+        loadLevelFile(path);
+        return;
+    }
+    if (settleUnsavedScript()) loadScriptFile(path);
 }
 
 void MainWindow::openLevel() {
     QCoreApplication::processEvents();
     const QString path = dialogs_.openFile(this, OpenTitle, levelFolder(), LevelOpenFilter);
     if (path.isEmpty()) return;
+    loadLevelFile(path);
+}
 
+// The report box shows the opened level's own statistics, counted from its
+// heights and records, instead of those of the last run.
+void MainWindow::loadLevelFile(const QString& path) {
     QString reason;
     const auto level = files::readHead(path, level::ImageBytes, reason);
     if (!level) {
@@ -78,18 +100,49 @@ void MainWindow::openLevel() {
     state_.header = bytesOf(header);
     state_.seed.reset();
     seedBox.setText(QStringLiteral("\u2014"));  // an opened level's seed is unknown
-    lastLevelPath_ = path;
+    state_.resultText.clear();
+    resultLine.hide();
+    state_.statsText = statisticsText(contentsOf(state_.level).statistics);
+    runReport.setPlainText(shownText(state_.statsText));
+    settings_.addRecentLevel(path);
     showNewLevel();
+    showLevelSummary();
 }
 
+// The players' sites and the records of the level on screen, whichever way it came.
+void MainWindow::showLevelSummary() {
+    const LevelContents contents = contentsOf(state_.level);
+    QStringList sites;
+    for (const PlacedSite& site : contents.sites)
+        sites << QStringLiteral("player %1 at %2,%3").arg(site.player).arg(site.x).arg(site.y);
+    const MapStatistics& counted = contents.statistics;
+    levelSummary.setText(
+        QStringLiteral(
+            "Seed: %1\nSites: %2\nRecords: %3 (wildies %4, trees %5, stone heads %6)\nLand: %7 cells, %8 islands")
+            .arg(state_.seed ? QString::number(*state_.seed) : QStringLiteral("\u2014"),
+                 sites.isEmpty() ? QStringLiteral("none") : sites.join(QStringLiteral("; ")))
+            .arg(contents.recordsInUse)
+            .arg(counted.wildies)
+            .arg(counted.trees)
+            .arg(counted.heads)
+            .arg(counted.land)
+            .arg(counted.islands));
+}
+
+// A failed run leaves an unfinished level with an all-zero header, which is
+// saved only when the designer says so.
 void MainWindow::saveLevel() {
+    if (state_.header == std::string(level::HeaderBytes, '\0') &&
+        !alerts_.confirm(this, QStringLiteral("The level on screen is from a run that did not finish: its header is "
+                                              "all zero.\nSave it anyway?")))
+        return;
     const QString path = dialogs_.saveFile(
-        this, SaveTitle, lastLevelPath_.isEmpty() ? QDir::homePath() : lastLevelPath_, LevelSaveFilter);
+        this, SaveTitle, settings_.lastLevel().isEmpty() ? QDir::homePath() : settings_.lastLevel(), LevelSaveFilter);
     if (path.isEmpty()) return;
-    lastLevelPath_ = path;
     setWindowTitle(QFileInfo(path).fileName() + QStringLiteral(" - Quenlor Random Map Generator"));
 
     const QString failure = saveLevelPair(path);
+    if (failure.isEmpty()) settings_.addRecentLevel(path);
     alerts_.message(
         this, failure.isEmpty() ? QStringLiteral("Save Successful!") : QStringLiteral("Error Saving!\n") + failure);
 }

@@ -129,6 +129,7 @@ void MainWindow::showOutcome(const GenerationResult& result) {
     state_.seed = result.seed;
     seedBox.setText(QString::number(result.seed));
     showNewLevel();
+    showLevelSummary();
     scriptEditor.markFailedLine(result.outcome == RunOutcome::ScriptFailed ? result.errorLine : 0);
     runReport.setPlainText(shownText(state_.statsText) + QStringLiteral("\nTime Taken : ") +
                            ElapsedTime(runStarted_, stopped) + QStringLiteral(" second(s)"));
@@ -152,6 +153,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    settings_.setWindowGeometry(saveGeometry());
     run_.stop();
     QWidget::closeEvent(event);
 }

@@ -9,6 +9,7 @@
 #include "FileBytes.h"
 #include "FileDialogs.h"
 #include "MainWindow.h"
+#include "WindowSettings.h"
 #include "WindowState.h"
 #include "level/LevelFiles.h"
 
@@ -50,10 +51,19 @@ bool MainWindow::settleUnsavedScript() {
 void MainWindow::openScript() {
     QCoreApplication::processEvents();
     if (!settleUnsavedScript()) return;
-    const QString path =
-        dialogs_.openFile(this, QStringLiteral("Open"), QCoreApplication::applicationDirPath(), ScriptFilter);
+    const QString path = dialogs_.openFile(this, QStringLiteral("Open"), scriptFolder(), ScriptFilter);
     if (path.isEmpty()) return;
     loadScriptFile(path);
+}
+
+// The folder of the script in the editor, else of the last script opened or
+// saved, else the program's own.
+QString MainWindow::scriptFolder() const {
+    for (const QString& script : {scriptPath_, settings_.lastScript()}) {
+        const QString folder = QFileInfo(script).absolutePath();
+        if (!script.isEmpty() && QFileInfo(folder).isDir()) return folder;
+    }
+    return QCoreApplication::applicationDirPath();
 }
 
 void MainWindow::loadScriptFile(const QString& path) {
@@ -69,6 +79,7 @@ void MainWindow::loadScriptFile(const QString& path) {
     scriptWasCut_ = script->cut;
     watchScript(path);
     showScriptName();
+    settings_.addRecentScript(path);
     if (script->truncated)
         alerts_.message(this, QStringLiteral("Script cut to its first ") + QString::number(files::ScriptByteLimit) +
                                   QStringLiteral(" bytes!\n") + path);
@@ -104,6 +115,7 @@ bool MainWindow::writeScript(const QString& path) {
     scriptEditor.document()->setModified(false);
     watchScript(path);
     showScriptName();
+    settings_.addRecentScript(path);
     if (script.size() > files::ScriptByteLimit)
         alerts_.message(this, QStringLiteral("The script is longer than ") + QString::number(files::ScriptByteLimit) +
                                   QStringLiteral(" bytes: Open Script and quenlor-rmg-cli read only its first ") +

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "Alerts.h"
+#include "CommandLine.h"
 #include "FileDialogs.h"
 #include "MainWindow.h"
 #include "WindowSettings.h"
@@ -12,6 +13,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quenlor"));
     QApplication::setApplicationName(QStringLiteral("quenlor-rmg"));
+    QApplication::setApplicationVersion(QStringLiteral(RMG_VERSION));
+    QCommandLineParser parser;
+    setUpCommandLine(parser);
+    parser.process(application);
+
     WindowState state;
     SystemFileDialogs dialogs;
     SystemAlerts alerts;
@@ -19,5 +25,6 @@ int main(int argc, char** argv) {
     WindowSettings settings(store);
     MainWindow window(state, dialogs, alerts, settings);
     window.show();
+    for (const QString& file : parser.positionalArguments()) window.openFile(file);
     return application.exec();
 }

@@ -47,9 +47,10 @@ void FileCommandsTest::dialogSettingsAndCancel_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("startAt");
+    // Open Script starts in the folder of the script in the editor.
     QTest::newRow("Open Script") << QByteArray("openScriptButton") << "open"
                                  << "Open"
-                                 << "Random Map Scripts (*.TXT)" << QCoreApplication::applicationDirPath();
+                                 << "Random Map Scripts (*.TXT)" << QStringLiteral("@script");
     // The game's level folder does not exist here, so Open starts at home.
     QTest::newRow("Open") << QByteArray("openLevelButton") << "open"
                           << "Open" << LevelOpenFilter << QDir::homePath();
@@ -80,7 +81,7 @@ void FileCommandsTest::dialogSettingsAndCancel() {
     QCOMPARE(request.kind, kind);
     QCOMPARE(request.title, title);
     QCOMPARE(request.filter, filter);
-    QCOMPARE(request.startAt, startAt);
+    QCOMPARE(request.startAt, startAt == QStringLiteral("@script") ? harness.folder.path() : startAt);
     QVERIFY(harness.alerts.messages.isEmpty());
     QCOMPARE(harness.state.level, before.level);
     QCOMPARE(harness.script(), scriptBefore);
