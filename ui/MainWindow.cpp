@@ -64,8 +64,9 @@ MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts,
     levelSummary.setText(QStringLiteral("No level yet: Generate one, or Open a level file."));
 
     setAcceptDrops(true);
-    resize(DefaultSize);
-    move(screen()->availableGeometry().center() - rect().center());
+    const QRect screenArea = screen()->availableGeometry();
+    resize(DefaultSize.boundedTo(screenArea.size() * 9 / 10));
+    move(screenArea.center() - rect().center());
     restoreGeometry(settings_.windowGeometry());
 }
 
@@ -232,6 +233,8 @@ void MainWindow::layOutWorkbench() {
     scriptEditor.setObjectName(QStringLiteral("scriptEditor"));
     problemList.setObjectName(QStringLiteral("problemList"));
     problemList.setMaximumHeight(110);
+    problemList.setWordWrap(true);
+    problemList.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* column = new QVBoxLayout;
     column->setContentsMargins(0, 0, 6, 6);
@@ -311,10 +314,12 @@ void MainWindow::connectHandlers() {
     connect(&saveScriptAsAction, &QAction::triggered, this, &MainWindow::saveScriptAs);
     connect(scriptEditor.document(), &QTextDocument::modificationChanged, this, &MainWindow::showScriptName);
     connect(&scriptEditor, &QPlainTextEdit::textChanged, this, &MainWindow::scriptEdited);
-    connect(&problemList, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+    const auto showFinding = [this](QListWidgetItem* item) {
         scriptEditor.goToLine(item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toInt());
         scriptEditor.setFocus();
-    });
+    };
+    connect(&problemList, &QListWidget::itemClicked, this, showFinding);
+    connect(&problemList, &QListWidget::itemActivated, this, showFinding);
     reloadTimer_.setSingleShot(true);
     reloadTimer_.setInterval(150);
     connect(&scriptWatcher_, &QFileSystemWatcher::fileChanged, &reloadTimer_, qOverload<>(&QTimer::start));

@@ -167,5 +167,10 @@ void MainWindow::checkScript() {
         item->setData(Qt::UserRole, diagnostic.line);
         item->setData(Qt::UserRole + 1, diagnostic.column);
     }
+    if (found.empty()) {
+        auto* none =
+            new QListWidgetItem(QStringLiteral("The checker finds nothing to point out in this script."), &problemList);
+        none->setFlags(Qt::NoItemFlags);
+    }
     scriptEditor.setDiagnostics(std::move(found));
 }

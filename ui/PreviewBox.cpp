@@ -41,17 +41,22 @@ void PreviewBox::paintEvent(QPaintEvent* event) {
 
 // The picture is rolled, so a rectangle of cells can show in up to four
 // pieces: it is drawn once for each way it can land and clipped to the box.
+// A band of colour between two black lines stands out on sea and land alike.
 void PreviewBox::drawOutline(QPainter& painter, const script::CellRectangle& cells, const QColor& colour) const {
     const int n = pixelsPerCell_;
     const QRect inPicture(cells.xMin * n, cells.yMin * n, (cells.xMax - cells.xMin + 1) * n,
                           (cells.yMax - cells.yMin + 1) * n);
+    const auto frame = [&painter](const QRect& outer, int width, const QColor& with) {
+        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), width), with);
+        painter.fillRect(QRect(outer.left(), outer.bottom() - width + 1, outer.width(), width), with);
+        painter.fillRect(QRect(outer.left(), outer.top(), width, outer.height()), with);
+        painter.fillRect(QRect(outer.right() - width + 1, outer.top(), width, outer.height()), with);
+    };
     for (const int dx : {-rolledX_, surface_.width - rolledX_}) {
         for (const int dy : {-rolledY_, surface_.height - rolledY_}) {
             const QRect shown = inPicture.translated(dx, dy);
-            painter.setPen(QPen(Qt::black, 1));
-            painter.drawRect(shown.adjusted(0, 0, -1, -1));
-            painter.setPen(QPen(colour, 1));
-            painter.drawRect(shown.adjusted(1, 1, -2, -2));
+            frame(shown, 4, Qt::black);
+            frame(shown.adjusted(1, 1, -1, -1), 2, colour);
         }
     }
 }
