@@ -199,7 +199,7 @@ void MainWindow::layOutWorkbench() {
     runBar.addWidget(seedLabel);
     seedBox.setObjectName(QStringLiteral("seedBox"));
     seedBox.setToolTip(QStringLiteral("The seed of the level on screen; with Keep seed, the next Generate uses it"));
-    seedBox.setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
+    seedBox.setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
     runBar.addWidget(&seedBox);
     copySeedAction.setObjectName(QStringLiteral("copySeedAction"));
     copySeedAction.setToolTip(QStringLiteral("Copy the seed"));
@@ -211,7 +211,7 @@ void MainWindow::layOutWorkbench() {
     liveBox.setToolTip(QStringLiteral("Regenerate with the seed in the box after each pause in editing"));
     liveBox.setChecked(settings_.liveMode());
     runBar.addWidget(&liveBox);
-    liveTimer_.setSingleShot(true);
+    liveTimer.setSingleShot(true);
     runBar.addSeparator();
 
     auto* zoomLabel = new QLabel(QStringLiteral("Zoom"), &runBar);
@@ -260,7 +260,7 @@ void MainWindow::layOutWorkbench() {
     selectionBox.setReadOnly(true);
     selectionBox.setPlaceholderText(QStringLiteral("x1,y1,x2,y2"));
     selectionBox.setToolTip(QStringLiteral("Shift-drag on the map to select cells, ready for a script line"));
-    selectionBox.setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("127,127,127,127")) + 16);
+    selectionBox.setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("127,127,127,127")) + 16);
     statusLine.addPermanentWidget(&selectionBox);
     copySelectionAction.setObjectName(QStringLiteral("copySelectionAction"));
     copySelectionAction.setToolTip(QStringLiteral("Copy the selected cells (Ctrl+C on the map)"));
@@ -309,7 +309,7 @@ void MainWindow::connectHandlers() {
     // A seed typed or pasted is meant to be used.
     connect(&seedBox, &QLineEdit::textEdited, &keepSeedBox, [this] { keepSeedBox.setChecked(true); });
     connect(&liveBox, &QCheckBox::toggled, this, &MainWindow::setLiveMode);
-    connect(&liveTimer_, &QTimer::timeout, this, &MainWindow::runLive);
+    connect(&liveTimer, &QTimer::timeout, this, &MainWindow::runLive);
     connect(&saveScriptAction, &QAction::triggered, this, &MainWindow::saveScript);
     connect(&saveScriptAsAction, &QAction::triggered, this, &MainWindow::saveScriptAs);
     connect(scriptEditor.document(), &QTextDocument::modificationChanged, this, &MainWindow::showScriptName);
@@ -320,10 +320,10 @@ void MainWindow::connectHandlers() {
     };
     connect(&problemList, &QListWidget::itemClicked, this, showFinding);
     connect(&problemList, &QListWidget::itemActivated, this, showFinding);
-    reloadTimer_.setSingleShot(true);
-    reloadTimer_.setInterval(150);
-    connect(&scriptWatcher_, &QFileSystemWatcher::fileChanged, &reloadTimer_, qOverload<>(&QTimer::start));
-    connect(&reloadTimer_, &QTimer::timeout, this, &MainWindow::reloadScriptFromDisk);
+    reloadTimer.setSingleShot(true);
+    reloadTimer.setInterval(150);
+    connect(&scriptWatcher, &QFileSystemWatcher::fileChanged, &reloadTimer, qOverload<>(&QTimer::start));
+    connect(&reloadTimer, &QTimer::timeout, this, &MainWindow::reloadScriptFromDisk);
     connect(&run_, &GenerationRun::progressed, this, &MainWindow::takeProgress);
     connect(&run_, &GenerationRun::finished, this, &MainWindow::showOutcome);
     connect(&progressTimer, &QTimer::timeout, this, &MainWindow::showProgress);

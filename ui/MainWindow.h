@@ -148,8 +148,8 @@ private:
     int progressPercent_ = 0;
     QString scriptPath_;         // the script file in the editor; empty for the built-in script
     bool scriptWasCut_ = false;  // the editor got only part of that file
-    QFileSystemWatcher scriptWatcher_;
-    QTimer reloadTimer_;  // lets a program writing the script finish before it is read
+    QFileSystemWatcher scriptWatcher;
+    QTimer reloadTimer;  // lets a program writing the script finish before it is read
 
     std::int16_t dragStepX = 0;
     std::int16_t dragStepY = 0;
@@ -198,7 +198,7 @@ private:
     QAction copySeedAction{QStringLiteral("Copy"), this};
     QCheckBox keepSeedBox{QStringLiteral("Keep seed"), this};
     QCheckBox liveBox{QStringLiteral("Live"), this};
-    QTimer liveTimer_;
+    QTimer liveTimer;
     QSpinBox zoomBox{this};
     QAction zoomInAction{QStringLiteral("Zoom In"), this};
     QAction zoomOutAction{QStringLiteral("Zoom Out"), this};

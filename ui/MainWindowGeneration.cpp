@@ -63,12 +63,12 @@ void MainWindow::setLiveMode(bool on) {
     if (on)
         scheduleLiveRun();
     else
-        liveTimer_.stop();
+        liveTimer.stop();
 }
 
 // Each edit and player change restarts the pause; runs come only after it.
 void MainWindow::scheduleLiveRun() {
-    if (liveBox.isChecked()) liveTimer_.start(LivePauseMs);
+    if (liveBox.isChecked()) liveTimer.start(LivePauseMs);
 }
 
 // With the seed on screen, so that only the edit changes the level. A run

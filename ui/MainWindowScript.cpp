@@ -124,8 +124,8 @@ bool MainWindow::writeScript(const QString& path) {
 }
 
 void MainWindow::watchScript(const QString& path) {
-    if (!scriptWatcher_.files().isEmpty()) scriptWatcher_.removePaths(scriptWatcher_.files());
-    scriptWatcher_.addPath(path);
+    if (!scriptWatcher.files().isEmpty()) scriptWatcher.removePaths(scriptWatcher.files());
+    scriptWatcher.addPath(path);
 }
 
 // A file replaced by renaming (as this window and most editors save) is a new
@@ -133,8 +133,8 @@ void MainWindow::watchScript(const QString& path) {
 // the file is reloaded only when there are none.
 void MainWindow::reloadScriptFromDisk() {
     if (scriptPath_.isEmpty()) return;
-    if (!scriptWatcher_.files().contains(scriptPath_) && QFileInfo::exists(scriptPath_))
-        scriptWatcher_.addPath(scriptPath_);
+    if (!scriptWatcher.files().contains(scriptPath_) && QFileInfo::exists(scriptPath_))
+        scriptWatcher.addPath(scriptPath_);
     if (scriptEditor.document()->isModified()) return;
     QString reason;
     const auto script = files::readScript(scriptPath_, reason);
