@@ -94,7 +94,6 @@ void MainWindow::layOutClassicPanel() {
 
     scriptNameBox.setObjectName(QStringLiteral("scriptNameBox"));
     scriptNameBox.setReadOnly(true);
-    scriptNameBox.setPlaceholderText(QStringLiteral("Built-in script"));
 
     statsFrame.setObjectName(QStringLiteral("statsFrame"));
     statsFrame.setTitle(QStringLiteral("Map Stats"));

@@ -113,7 +113,7 @@ private:
     void connectHandlers();
 
     std::optional<std::uint32_t> typedSeed() const;
-    void startRun(std::optional<std::uint32_t> seed);
+    void startRun(std::optional<std::uint32_t> seed, bool live);
     void takeProgress(const std::string& log, int percent);
     void showOutcome(const GenerationResult& result);
 
@@ -142,6 +142,7 @@ private:
     WindowSettings& settings_;
     GenerationRun run_;
     bool replacing_ = false;  // the run being stopped is followed by a Live run
+    bool liveRun_ = false;    // the run going or last ended came from Live mode
     QDateTime runStarted_;
     QString reportBeforeRun_;  // what the report box showed for the level on screen
     std::string progressLog_;  // as of the last progress step

@@ -31,10 +31,11 @@ std::optional<std::uint32_t> MainWindow::typedSeed() const {
 // Without Keep seed every run takes a new seed from the clock.
 void MainWindow::generate() {
     if (run_.running()) return;
-    startRun(keepSeedBox.isChecked() ? typedSeed() : std::nullopt);
+    startRun(keepSeedBox.isChecked() ? typedSeed() : std::nullopt, false);
 }
 
-void MainWindow::startRun(std::optional<std::uint32_t> seed) {
+void MainWindow::startRun(std::optional<std::uint32_t> seed, bool live) {
+    liveRun_ = live;
     progressBar.show();
     generateButton.setEnabled(false);
     stopAction.setEnabled(true);
@@ -79,7 +80,7 @@ void MainWindow::runLive() {
         run_.stop();
         return;
     }
-    startRun(typedSeed());
+    startRun(typedSeed(), true);
 }
 
 void MainWindow::copySeed() { QGuiApplication::clipboard()->setText(seedBox.text()); }
@@ -130,7 +131,9 @@ void MainWindow::showOutcome(const GenerationResult& result) {
     seedBox.setText(QString::number(result.seed));
     showNewLevel();
     showLevelSummary();
-    scriptEditor.markFailedLine(result.outcome == RunOutcome::ScriptFailed ? result.errorLine : 0);
+    // A Live run comes while the designer types: its failing line is marked,
+    // but the cursor stays where they are typing.
+    scriptEditor.markFailedLine(result.outcome == RunOutcome::ScriptFailed ? result.errorLine : 0, !liveRun_);
     runReport.setPlainText(shownText(state_.statsText) + QStringLiteral("\nTime Taken : ") +
                            ElapsedTime(runStarted_, stopped) + QStringLiteral(" second(s)"));
 
@@ -138,7 +141,7 @@ void MainWindow::showOutcome(const GenerationResult& result) {
     if (text.isEmpty()) {
         resultLine.hide();
     } else {
-        alerts_.beep();
+        if (!liveRun_) alerts_.beep();  // not after every pause in typing
         resultLine.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" : ")));
         resultLine.show();
     }

@@ -118,9 +118,9 @@ std::vector<script::Diagnostic> ScriptEditor::diagnosticsAt(int line, int column
     return found;
 }
 
-void ScriptEditor::markFailedLine(int line) {
+void ScriptEditor::markFailedLine(int line, bool moveCursor) {
     failedLine_ = std::clamp(line, 0, document()->blockCount());
-    if (failedLine_ > 0) goToLine(failedLine_);
+    if (failedLine_ > 0 && moveCursor) goToLine(failedLine_);
     refreshSelections();
     gutter_->update();
 }

@@ -32,8 +32,9 @@ public:
     std::vector<script::Diagnostic> diagnosticsAt(int line, int column) const;
 
     // Marks the line a run failed on (1-based; one past the end marks the
-    // last) and puts the cursor at its start. 0 clears the mark.
-    void markFailedLine(int line);
+    // last) and, with `moveCursor`, puts the cursor at its start. 0 clears
+    // the mark.
+    void markFailedLine(int line, bool moveCursor = true);
     int failedLine() const { return failedLine_; }
 
     // 1-based line of the cursor, as the run counts lines.

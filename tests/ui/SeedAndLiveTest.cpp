@@ -60,6 +60,7 @@ private slots:
     void liveRegeneratesWithTheKeptSeed();
     void liveWaitsForAPauseInTyping();
     void liveReplacesARunStillGoing();
+    void liveRunsLeaveTheCursorAndMakeNoSound();
     void liveModeIsRemembered();
 };
 
@@ -196,6 +197,22 @@ void SeedAndLiveTest::liveReplacesARunStillGoing() {
     QCOMPARE(finished.size(), 1);
     QCOMPARE(harness.control<QLabel>("resultLine")->text(), QStringLiteral("Script Processing OK"));
     QCOMPARE(harness.state.level, expected(harness.script(), 0, 7).level);
+}
+
+// The designer is typing: a failing line is marked, but the cursor stays and
+// no beep sounds after each pause.
+void SeedAndLiveTest::liveRunsLeaveTheCursorAndMakeNoSound() {
+    WindowHarness harness;
+    turnLiveOn(harness);
+    QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
+    typeScript(harness, QStringLiteral("PLAYERS=2\nSMOOTH=Q\nSTATS=O"));
+    QVERIFY(finished.wait());
+    QCOMPARE(harness.control<QLabel>("resultLine")->text(), QStringLiteral("Error on Line 2 - SMOOTH=Q"));
+    QCOMPARE(harness.editor()->failedLine(), 2);
+    QCOMPARE(harness.editor()->cursorLine(), 3);
+    QTest::keyClicks(harness.editor(), QStringLiteral("N"));
+    QCOMPARE(harness.script(), std::string("PLAYERS=2\r\nSMOOTH=Q\r\nSTATS=ON"));
+    QCOMPARE(harness.alerts.beeps, 0);
 }
 
 void SeedAndLiveTest::liveModeIsRemembered() {
