@@ -16,8 +16,8 @@ std::uint32_t clockSeed() {
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
 }
 
-// Reads the `objectCount` appended records: an OB line may append one whose
-// model and type are 0, so an empty-looking slot does not end the list.
+// An OB line may append a record whose model and type are 0, so the appended
+// records are read by count, not up to the first empty slot.
 std::vector<PlacedSite> sitesIn(const std::string& image, int objectCount) {
     std::vector<PlacedSite> sites;
     for (int k = 1; k <= objectCount; ++k) {
@@ -68,8 +68,9 @@ GenerationResult Generator::GenerateMap(std::string script, std::uint8_t players
         if (state->failedLine > 0) result.failingLine = state->currentLine;
     }
 
-    const terrain::LandSurvey survey = state->survey ? *state->survey : terrain::SurveyLand(state->heights, *algorithms_);
-    result.statistics = {survey.land,          survey.islands,       survey.largestIslands, survey.highestLand,
+    const terrain::LandSurvey survey =
+        state->survey ? *state->survey : terrain::SurveyLand(state->heights, *algorithms_);
+    result.statistics = {survey.land,           survey.islands,      survey.largestIslands, survey.highestLand,
                          state->counts.wildies, state->counts.trees, state->counts.heads,   state->sites.players};
     result.statsText = std::move(state->statsText);
     result.players = state->sites.players;
@@ -78,6 +79,8 @@ GenerationResult Generator::GenerateMap(std::string script, std::uint8_t players
     result.objectCount = state->image.objectCount();
     result.header = std::move(state->header);
     result.level = state->image.release();
+    // An OB line may append a record whose model and type are 0, so the
+    // appended records are read by count, not up to the first empty slot.
     result.sites = sitesIn(result.level, result.objectCount);
     return result;
 }

@@ -1,11 +1,11 @@
 #include "DrawMap.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "HSLtoRGB.h"
 #include "level/LevelLayout.h"
 #include "level/ObjectRecords.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace preview {
 
@@ -22,7 +22,8 @@ Colour fromHSL(int lightness) {
 
 // A box through both corners, clipped to the picture: its outline covers the
 // corner pixels, so a box from (x, y) to (x + 3, y + 3) is 4 x 4 pixels and
-// overlaps its right and lower neighbours by one pixel.
+// overlaps its right and lower neighbours by one pixel. Zoomed in, a cell of
+// n pixels is a box from (x, y) to (x + n, y + n) alike.
 void drawBox(Picture& box, int left, int top, int right, int bottom, Colour outline, Colour fill) {
     const int x1 = std::max(left, 0), x2 = std::min(right, box.width - 1);
     const int y1 = std::max(top, 0), y2 = std::min(bottom, box.height - 1);
@@ -60,24 +61,25 @@ Colour markerColour(std::uint8_t model, std::uint8_t type, std::uint8_t owner) {
     return rgb(255, 255, 255);
 }
 
-Picture pictureOf(const std::string& map) {
-    Picture picture(PictureSize, PictureSize);
-    DrawMap(picture, map);
+Picture pictureOf(const std::string& map, int pixelsPerCell) {
+    const int size = level::MapSize * pixelsPerCell;
+    Picture picture(size, size);
+    DrawMap(picture, map, pixelsPerCell);
     return picture;
 }
 
 }  // namespace preview
 
-void DrawMap(preview::Picture& box, const std::string& map) {
+void DrawMap(preview::Picture& box, const std::string& map, int pixelsPerCell) {
     using namespace preview;
     constexpr int Last = level::MapSize - 1;
+    const int n = pixelsPerCell;
     // Column by column, top to bottom: each box's overlap is covered by the
-    // next one, so every cell reads as 3 x 3 pixels.
+    // next one, so every cell reads as n x n pixels.
     for (int x = 0; x <= Last; ++x) {
         for (int y = 0; y <= Last; ++y) {
             const Colour colour = terrainColour(level::heightAt(map, x, Last - y));
-            drawBox(box, PixelsPerCell * x, PixelsPerCell * y, PixelsPerCell * x + 3, PixelsPerCell * y + 3, colour,
-                    colour);
+            drawBox(box, n * x, n * y, n * x + n, n * y + n, colour, colour);
         }
     }
     // Slot 0, the 55 bytes before the object area, is read like the others:
@@ -86,7 +88,7 @@ void DrawMap(preview::Picture& box, const std::string& map) {
         // Any byte values give a cell inside the map: the preview's row is the script's y.
         const level::StoredObject object = level::objectInSlot(map, k);
         if (object.empty()) continue;
-        const int px = PixelsPerCell * object.x(), py = PixelsPerCell * object.y();
-        drawBox(box, px, py, px + 3, py + 3, rgb(0, 0, 0), markerColour(object.model, object.type, object.owner));
+        const int px = n * object.x(), py = n * object.y();
+        drawBox(box, px, py, px + n, py + n, rgb(0, 0, 0), markerColour(object.model, object.type, object.owner));
     }
 }

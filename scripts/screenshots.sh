@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Drives the window on a virtual screen and takes screenshots: the start
-# picture, every example script generated, a drag of the preview, Save and
-# Open of the level pair. Usage: scripts/screenshots.sh [OUTPUT_FOLDER] [LEVEL]
+# Drives the window on a virtual screen and takes screenshots of its classic
+# panel: the start picture, every example script generated, a drag of the
+# preview, Save and Open of the level pair; and one of the whole workbench. Usage: scripts/screenshots.sh [OUTPUT_FOLDER] [LEVEL]
 # (default out/screenshots; LEVEL is an extra level file to open and drag).
 # Needs xvfb, xdotool and imagemagick; scripts/install-deps.sh installs them.
 set -euo pipefail
@@ -17,14 +17,18 @@ extra_level=${2:+$(realpath "$2")}
 mkdir -p "$shots"
 rm -f "$shots"/*.png "$shots"/captions.txt "$shots"/LEVL0001.*
 
+# A window with nothing remembered: its own settings, gone afterwards.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 build/ui/quenlor-rmg &
 window_pid=$!
-trap 'kill $window_pid 2>/dev/null || true' EXIT
+trap 'kill $window_pid 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 window=$(xdotool search --sync --name '^Random Map Generator$' | head -1)
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y of the window's client area
 
 shoot() { sleep 0.4; import -window root -crop 573x413+"$X"+"$Y" +repage "$shots/$1.png"; }
+shoot_window() { sleep 0.4; import -window root -crop "$WIDTH"x"$HEIGHT"+"$X"+"$Y" +repage "$shots/$1.png"; }
 caption() { echo "$1: $(xdotool getwindowname "$window")" >> "$shots/captions.txt"; }
 click_at() { xdotool mousemove $((X + $1)) $((Y + $2)) click 1; }
 # Answers the file dialog titled $1 with the path $2.
@@ -56,6 +60,7 @@ for script in examples/*.txt; do
     sleep 2
     shoot "02-generated-$name"
 done
+shoot_window 02-workbench
 drag_preview 100 100 250 180 03-dragging
 drag_preview 300 300 -40 -60 04-dragged-past-the-edges
 

@@ -14,8 +14,8 @@ int secondOfDay(const QDateTime& moment) {
 
 }  // namespace
 
-QString ElapsedTime(const QDateTime& tStart, const QDateTime& tStop) {
-    int seconds = secondOfDay(tStop) - secondOfDay(tStart);
+QString ElapsedTime(const QDateTime& start, const QDateTime& stop) {
+    int seconds = secondOfDay(stop) - secondOfDay(start);
     if (seconds < 0) seconds += SecondsPerDay;
     if (seconds > std::numeric_limits<std::int16_t>::max()) return {};
     return QString::number(seconds);

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
-// Whole seconds from tStart to tStop by the time of day, so a run across
+// Whole seconds from start to stop by the time of day, so a run across
 // midnight still counts forward. Empty when the count does not fit in 16 bits
 // (32768 seconds or more).
-QString ElapsedTime(const QDateTime& tStart, const QDateTime& tStop);
+QString ElapsedTime(const QDateTime& start, const QDateTime& stop);

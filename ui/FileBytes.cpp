@@ -1,12 +1,12 @@
 #include "FileBytes.h"
 
+#include <QFile>
+#include <string_view>
+
 #include "level/BoundedRead.h"
+#include "level/LevelFiles.h"
 #include "level/LevelPairWriter.h"
 #include "level/WholeFileWriter.h"
-
-#include <QFile>
-
-#include <string_view>
 
 namespace files {
 
@@ -25,6 +25,21 @@ std::optional<QByteArray> readHead(const QString& path, std::size_t limit, QStri
         return std::nullopt;
     }
     return QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+}
+
+QString openingError(const QString& path, const QString& reason) {
+    return QStringLiteral("Error Opening!\n") + path + QStringLiteral(": ") + reason;
+}
+
+std::optional<ScriptFile> readScript(const QString& path, QString& reason) {
+    // One byte past the limit tells whether the script had to be cut.
+    const BoundedRead read = readBounded(localPath(path), ScriptByteLimit, Sources::RegularFiles);
+    if (!read.ok()) {
+        reason = QString::fromStdString(read.error);
+        return std::nullopt;
+    }
+    const ScriptBytes script = scriptFromFileBytes(read.bytes);
+    return ScriptFile{withScriptLineEnds(script.text), script.text.size() < read.bytes.size(), script.truncated};
 }
 
 QString writeWhole(const QString& path, const QByteArray& bytes) {

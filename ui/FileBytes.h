@@ -8,9 +8,9 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <cstddef>
 #include <optional>
+#include <string>
 
 namespace files {
 
@@ -18,6 +18,19 @@ namespace files {
 // limit tells that the file held more. Nothing, with `reason` set, when it
 // cannot be read.
 std::optional<QByteArray> readHead(const QString& path, std::size_t limit, QString& reason);
+
+// "Error Opening!" with the file and the reason, as every open reports it.
+QString openingError(const QString& path, const QString& reason);
+
+struct ScriptFile {
+    std::string text;        // CR LF line ends, one character per byte
+    bool cut = false;        // the text ends before the file does (a 0 byte or the byte limit)
+    bool truncated = false;  // cut at the byte limit
+};
+
+// A script file as Open Script reads it: at most its first 10000 bytes, up to
+// the first 0 byte, with the line ends made the interpreter's.
+std::optional<ScriptFile> readScript(const QString& path, QString& reason);
 
 // Replaces the file at `path` with `bytes`. Empty on success, else the reason.
 QString writeWhole(const QString& path, const QByteArray& bytes);

@@ -4,9 +4,9 @@
 // QImage::Format_RGB32's layout, so these images share them instead of
 // converting them.
 
-#include "Picture.h"
-
 #include <QImage>
+
+#include "Picture.h"
 
 // An image that reads `picture`'s pixels in place: valid while the picture
 // lives and keeps its size. Changing the image copies it first and leaves

@@ -1,23 +1,25 @@
 #include "StartPicture.h"
 
-#include "DrawMap.h"
-#include "PictureImage.h"
-
 #include <QFont>
 #include <QPainter>
 
-preview::Picture startPicture() {
-    preview::Picture picture(preview::PictureSize, preview::PictureSize, preview::terrainColour(0));
+#include "DrawMap.h"
+#include "PictureImage.h"
+
+// Laid out for 384 pixels and scaled with the picture.
+preview::Picture startPicture(int size) {
+    preview::Picture picture(size, size, preview::terrainColour(0));
     QImage canvas = drawableImageOf(picture);
     QPainter painter(&canvas);
+    const auto scaled = [size](int pixels) { return pixels * size / preview::PictureSize; };
     QFont font = painter.font();
-    font.setPixelSize(36);
+    font.setPixelSize(scaled(36));
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    const int lineHeight = 48;
-    painter.drawText(QRect(0, 80, preview::PictureSize, lineHeight), Qt::AlignCenter, QStringLiteral("Generating"));
-    painter.drawText(QRect(0, 80 + lineHeight, preview::PictureSize, lineHeight), Qt::AlignCenter,
+    const int lineHeight = scaled(48);
+    painter.drawText(QRect(0, scaled(80), size, lineHeight), Qt::AlignCenter, QStringLiteral("Generating"));
+    painter.drawText(QRect(0, scaled(80) + lineHeight, size, lineHeight), Qt::AlignCenter,
                      QStringLiteral("Random Map"));
     painter.end();  // the text is in the picture's pixels before they are handed on
     return picture;

@@ -1,18 +1,30 @@
 // quenlor-rmg: the generator's window.
 
-#include "Alerts.h"
-#include "FileDialogs.h"
-#include "Module.h"
-#include "frmMain.h"
-
 #include <QApplication>
+
+#include "Alerts.h"
+#include "CommandLine.h"
+#include "FileDialogs.h"
+#include "MainWindow.h"
+#include "WindowSettings.h"
+#include "WindowState.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    Module module;
+    QApplication::setOrganizationName(QStringLiteral("Quenlor"));
+    QApplication::setApplicationName(QStringLiteral("quenlor-rmg"));
+    QApplication::setApplicationVersion(QStringLiteral(RMG_VERSION));
+    QCommandLineParser parser;
+    setUpCommandLine(parser);
+    parser.process(application);
+
+    WindowState state;
     SystemFileDialogs dialogs;
     SystemAlerts alerts;
-    frmMain window(module, dialogs, alerts);
+    QSettings store;
+    WindowSettings settings(store);
+    MainWindow window(state, dialogs, alerts, settings);
     window.show();
+    for (const QString& file : parser.positionalArguments()) window.openFile(file);
     return application.exec();
 }

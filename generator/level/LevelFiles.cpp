@@ -3,12 +3,10 @@
 namespace files {
 
 std::string headerPathFor(const std::string& levelPath) {
-    const std::size_t nameStart = levelPath.find_last_of("/\\") == std::string::npos
-                                      ? 0
-                                      : levelPath.find_last_of("/\\") + 1;
+    const std::size_t nameStart =
+        levelPath.find_last_of("/\\") == std::string::npos ? 0 : levelPath.find_last_of("/\\") + 1;
     const std::size_t dot = levelPath.find_last_of('.');
-    const bool threeCharacterExtension =
-        dot != std::string::npos && dot > nameStart && levelPath.size() - dot - 1 == 3;
+    const bool threeCharacterExtension = dot != std::string::npos && dot > nameStart && levelPath.size() - dot - 1 == 3;
     if (threeCharacterExtension) return levelPath.substr(0, dot + 1) + "hdr";
     return levelPath + ".hdr";
 }
@@ -22,12 +20,21 @@ ScriptBytes scriptFromFileBytes(std::string_view bytes) {
     return {std::string(head), truncated};
 }
 
+// Editors show a CR that no LF follows as a line end too (the window's own
+// editor does), so the window and the tool read such a file alike.
 std::string withScriptLineEnds(std::string_view text) {
     std::string converted;
     converted.reserve(text.size() + text.size() / 16);
     for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] == '\n' && (at == 0 || text[at - 1] != '\r')) converted += '\r';
-        converted += text[at];
+        const char c = text[at];
+        if (c == '\r') {
+            if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+            converted += "\r\n";
+        } else if (c == '\n') {
+            converted += "\r\n";
+        } else {
+            converted += c;
+        }
     }
     return converted;
 }

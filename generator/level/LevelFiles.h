@@ -16,15 +16,17 @@ constexpr std::size_t ScriptByteLimit = 10000;
 std::string headerPathFor(const std::string& levelPath);
 
 struct ScriptBytes {
-    std::string text;     // one character per byte
-    bool truncated;       // the file held more than ScriptByteLimit bytes before any 0 byte
+    std::string text;  // one character per byte
+    bool truncated;    // the file held more than ScriptByteLimit bytes before any 0 byte
 };
 
 // At most the first 10000 bytes, cut at the first 0 byte.
 ScriptBytes scriptFromFileBytes(std::string_view bytes);
 
-// The lines a person sees, with the CR LF ends the script language reads: a
-// lone LF (what most Linux editors write) ends a line too. A lone CR stays.
+// A script's text with the line ends a person sees turned into the CR LF the
+// interpreter cuts lines at: LF alone and CR alone each become CR LF, and CR
+// LF stays. For script files and editor text before they are run; the
+// interpreter itself ends a line only at CR LF.
 std::string withScriptLineEnds(std::string_view text);
 
 }  // namespace files

@@ -63,11 +63,11 @@ TEST_F(CliHostileFiles, TenMegabyteScriptIsCutWithAWarning) {
     EXPECT_NE(run.out.find("\"players\": 3"), std::string::npos);
 }
 
-TEST_F(CliHostileFiles, CarriageReturnsAloneMakeOneLine) {
-    const ToolRun run = runTool(script("cr.txt", "PLAYERS=2\rSPIRIT=5\r") + " --json");
-    // One line: PLAYERS with the value "2\rSPIRIT=5\r ", which is no number.
+// A lone CR ends a line, as the window's editor shows it.
+TEST_F(CliHostileFiles, CarriageReturnsAloneEndLines) {
+    const ToolRun run = runTool(script("cr.txt", "PLAYERS=2\rSPIRIT=lots\r") + " --json");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.out.find("Error on Line 1 - PLAYERS=2"), std::string::npos);
+    EXPECT_NE(run.out.find("Error on Line 2 - SPIRIT=LOTS"), std::string::npos) << run.out;
 }
 
 // A small tmpfs stands in for a full disk or a read-only folder.

@@ -1,8 +1,10 @@
-// The header path rule and how script file bytes are read.
-
-#include "level/LevelFiles.h"
+// The header path rule, how script file bytes are read and how their line
+// ends are made the interpreter's.
 
 #include <gtest/gtest.h>
+
+#include "Generator.h"
+#include "level/LevelFiles.h"
 
 namespace {
 
@@ -39,6 +41,40 @@ TEST(ScriptBytes, AtMostTenThousandBytes) {
     const auto lateZero = files::scriptFromFileBytes(std::string(10000, 'x') + std::string(1, '\0'));
     EXPECT_EQ(lateZero.text.size(), 10000u);
     EXPECT_FALSE(lateZero.truncated);
+}
+
+TEST(ScriptLineEnds, EveryLineEndAPersonSeesBecomesCrLf) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"PLAYERS=2", "PLAYERS=2"},
+        {"A\r\nB\r\n", "A\r\nB\r\n"},
+        {"A\nB\n", "A\r\nB\r\n"},
+        {"A\nB\r\nC\n", "A\r\nB\r\nC\r\n"},
+        {"A\rB\r", "A\r\nB\r\n"},
+        {"\n\n", "\r\n\r\n"},
+        {"A\r\r\nB", "A\r\n\r\nB"},
+        {"A\n\rB", "A\r\n\r\nB"},
+        {"\r", "\r\n"},
+        // Every other byte passes unchanged.
+        {std::string("A\tB\xa0\x85\x0c", 6), std::string("A\tB\xa0\x85\x0c", 6)},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(files::withScriptLineEnds(text), expected) << text;
+}
+
+// The fault this mends: a comment line ended by LF swallowed the whole script,
+// which then ran as one skipped line to an empty sea and "Script Processing OK".
+TEST(ScriptLineEnds, AnLfScriptRunsAsItsCrLfTwin) {
+    const std::string lf = "// two islands\nPLAYERS=2\nISLAND=2,0,20,200,10,10,117,117\nSTATS=ON\n";
+    const std::string crlf = "// two islands\r\nPLAYERS=2\r\nISLAND=2,0,20,200,10,10,117,117\r\nSTATS=ON\r\n";
+    Generator generator;
+    const GenerationResult asRead = generator.GenerateMap(lf, 0, RunOptions::withSeed(5));
+    const GenerationResult converted = generator.GenerateMap(files::withScriptLineEnds(lf), 0, RunOptions::withSeed(5));
+    const GenerationResult twin = generator.GenerateMap(crlf, 0, RunOptions::withSeed(5));
+    EXPECT_EQ(asRead.statistics.land, 0);  // one comment line: nothing made
+    EXPECT_GT(twin.statistics.land, 0);
+    EXPECT_EQ(converted.level, twin.level);
+    EXPECT_EQ(converted.header, twin.header);
+    EXPECT_EQ(converted.statsText, twin.statsText);
 }
 
 }  // namespace

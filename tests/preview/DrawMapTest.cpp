@@ -1,13 +1,13 @@
 // The level picture: land shades, object markers and where they land, drawn
 // from level images built in code.
 
-#include "DrawMap.h"
-#include "level/LevelLayout.h"
-#include "Rgb.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "DrawMap.h"
+#include "Rgb.h"
+#include "level/LevelLayout.h"
 
 namespace {
 
@@ -97,19 +97,16 @@ TEST_P(MarkerColour, ByOwnerThenKind) {
     EXPECT_EQ(pixel(preview::pictureOf(map), 61, 91), marker.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, MarkerColour,
-                         ::testing::Values(Marker{"Player0Site", 7, 1, 0, {0, 0, 255}},
-                                           Marker{"Player1Site", 7, 1, 1, {255, 0, 0}},
-                                           Marker{"Player2Site", 7, 1, 2, {255, 255, 0}},
-                                           Marker{"Player3Site", 7, 1, 3, {0, 255, 0}},
-                                           Marker{"Tree", 4, 5, 255, {128, 64, 0}},
-                                           Marker{"Wildie", 4, 1, 255, {255, 255, 255}},
-                                           Marker{"StoneHeadMarker", 7, 5, 255, {255, 255, 255}},
-                                           Marker{"Model0OfType5", 0, 5, 255, {255, 255, 255}},
-                                           Marker{"Model1OfType0", 1, 0, 255, {255, 255, 255}},
-                                           Marker{"Model6OfType5", 6, 5, 255, {128, 64, 0}},
-                                           Marker{"Owner4", 1, 5, 4, {128, 64, 0}}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Records, MarkerColour,
+    ::testing::Values(Marker{"Player0Site", 7, 1, 0, {0, 0, 255}}, Marker{"Player1Site", 7, 1, 1, {255, 0, 0}},
+                      Marker{"Player2Site", 7, 1, 2, {255, 255, 0}}, Marker{"Player3Site", 7, 1, 3, {0, 255, 0}},
+                      Marker{"Tree", 4, 5, 255, {128, 64, 0}}, Marker{"Wildie", 4, 1, 255, {255, 255, 255}},
+                      Marker{"StoneHeadMarker", 7, 5, 255, {255, 255, 255}},
+                      Marker{"Model0OfType5", 0, 5, 255, {255, 255, 255}},
+                      Marker{"Model1OfType0", 1, 0, 255, {255, 255, 255}},
+                      Marker{"Model6OfType5", 6, 5, 255, {128, 64, 0}}, Marker{"Owner4", 1, 5, 4, {128, 64, 0}}),
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Owner 3 at column position 10, row position 254: corner (15, 0), a 4 x 4
 // black outline around 2 x 2 of green, over land that shows around it.
@@ -206,5 +203,30 @@ TEST(DrawMap, MarkerAtTheLastCellIsClipped) {
     EXPECT_EQ(pixel(picture, 383, 383), (Rgb{255, 0, 0}));
     EXPECT_EQ(pixel(picture, 380, 383), Sea);
 }
+
+class ZoomedIn : public ::testing::TestWithParam<int> {};
+
+// Zoomed in, a cell is n x n pixels from (n x, n y) and a marker's outline
+// surrounds its cell the way it does at 3 pixels.
+TEST_P(ZoomedIn, CellsAndMarkersScaleWithTheCell) {
+    const int n = GetParam();
+    std::string map = emptyLevel();
+    setHeight(map, 5, 9, 300);
+    setSlot(map, 1, 7, 1, 2, 2 * 20, 2 * (127 - 30));
+    const preview::Picture picture = preview::pictureOf(map, n);
+    ASSERT_EQ(picture.width, 128 * n);
+    ASSERT_EQ(picture.height, 128 * n);
+    const Rgb land = rgbOf(preview::terrainColour(300));
+    for (int x = 5 * n; x < 6 * n; ++x)
+        for (int y = 9 * n; y < 10 * n; ++y) EXPECT_EQ(pixel(picture, x, y), land) << n << ": " << x << ", " << y;
+    EXPECT_EQ(pixel(picture, 6 * n, 9 * n), Sea);
+    EXPECT_EQ(pixel(picture, 5 * n - 1, 9 * n), Sea);
+    EXPECT_EQ(pixel(picture, 20 * n, 30 * n), Black);
+    EXPECT_EQ(pixel(picture, 21 * n, 31 * n), Black);
+    EXPECT_EQ(pixel(picture, 20 * n + 1, 30 * n + 1), (Rgb{255, 255, 0}));
+    EXPECT_EQ(pixel(picture, 21 * n - 1, 31 * n - 1), (Rgb{255, 255, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(PixelsPerCell, ZoomedIn, ::testing::Values(3, 4, 5, 6, 7, 8));
 
 }  // namespace

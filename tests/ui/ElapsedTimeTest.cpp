@@ -1,9 +1,9 @@
 // Whole seconds of a run by the time of day, across midnight and up to the
 // largest count the time line can show.
 
-#include "ElapsedTime.h"
-
 #include <QTest>
+
+#include "ElapsedTime.h"
 
 class ElapsedTimeTest : public QObject {
     Q_OBJECT

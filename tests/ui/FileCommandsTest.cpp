@@ -1,23 +1,19 @@
 // Open Script, Open and Save through scripted dialogs on real files in a
 // temporary folder.
 
-#include "DrawMap.h"
-#include "ScratchMount.h"
-#include "WindowHarness.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
+#include "DrawMap.h"
+#include "ScratchMount.h"
+#include "WindowHarness.h"
 
 namespace {
 
 const QString LevelOpenFilter = QStringLiteral("Quenlor Level Files (LEVL*.DAT);;Level Files (*.DAT)");
 
 QByteArray zeros(qsizetype count) { return QByteArray(count, '\0'); }
-
-// A generation gives the window a 616-byte header to save.
-void generate(WindowHarness& harness) { QTest::mouseClick(harness.button("cmdRandomMap"), Qt::LeftButton); }
 
 }  // namespace
 
@@ -51,13 +47,14 @@ void FileCommandsTest::dialogSettingsAndCancel_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("startAt");
-    QTest::newRow("Open Script") << QByteArray("Command1") << "open"
+    // Open Script starts in the folder of the script in the editor.
+    QTest::newRow("Open Script") << QByteArray("openScriptButton") << "open"
                                  << "Open"
-                                 << "Random Map Scripts (*.TXT)" << QCoreApplication::applicationDirPath();
+                                 << "Random Map Scripts (*.TXT)" << QStringLiteral("@script");
     // The game's level folder does not exist here, so Open starts at home.
-    QTest::newRow("Open") << QByteArray("cmdOpen") << "open"
+    QTest::newRow("Open") << QByteArray("openLevelButton") << "open"
                           << "Open" << LevelOpenFilter << QDir::homePath();
-    QTest::newRow("Save") << QByteArray("cmdSave") << "save"
+    QTest::newRow("Save") << QByteArray("saveLevelButton") << "save"
                           << "Save"
                           << "Level Files (*.DAT)" << QDir::homePath();
 }
@@ -72,8 +69,9 @@ void FileCommandsTest::dialogSettingsAndCancel() {
     WindowHarness harness;
     harness.loadScript("PLAYERS=2\r\n");
     harness.dialogs.requests.clear();
-    const Module before = harness.module;
-    const preview::Picture shown = harness.picture1()->surface();
+    const WindowState before = harness.state;
+    const std::string scriptBefore = harness.script();
+    const preview::Picture shown = harness.preview()->surface();
     const QString caption = harness.window.windowTitle();
 
     harness.click(command.constData());
@@ -83,12 +81,12 @@ void FileCommandsTest::dialogSettingsAndCancel() {
     QCOMPARE(request.kind, kind);
     QCOMPARE(request.title, title);
     QCOMPARE(request.filter, filter);
-    QCOMPARE(request.startAt, startAt);
+    QCOMPARE(request.startAt, startAt == QStringLiteral("@script") ? harness.folder.path() : startAt);
     QVERIFY(harness.alerts.messages.isEmpty());
-    QCOMPARE(harness.module.gMap, before.gMap);
-    QCOMPARE(harness.module.gScript, before.gScript);
-    QCOMPARE(harness.control<QLineEdit>("Text1")->text(), QStringLiteral("Script - 'script.txt'"));
-    QCOMPARE(harness.picture1()->surface(), shown);
+    QCOMPARE(harness.state.level, before.level);
+    QCOMPARE(harness.script(), scriptBefore);
+    QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'script.txt'"));
+    QCOMPARE(harness.preview()->surface(), shown);
     QCOMPARE(harness.window.windowTitle(), caption);
 }
 
@@ -96,9 +94,9 @@ void FileCommandsTest::dialogSettingsAndCancel() {
 void FileCommandsTest::saveDialogStartsAtTheLastFile() {
     WindowHarness harness;
     const QString level = harness.writeFile(QStringLiteral("LEVL0003.DAT"), zeros(10));
-    harness.click("cmdOpen", level);
+    harness.click("openLevelButton", level);
     harness.loadScript("PLAYERS=2\r\n");
-    harness.click("cmdSave");
+    harness.click("saveLevelButton");
     QCOMPARE(harness.dialogs.requests.back().startAt, level);
 }
 
@@ -118,9 +116,9 @@ void FileCommandsTest::openScript() {
     QFETCH(bool, toldCut);
     WindowHarness harness;
     const QString path = harness.writeFile(QStringLiteral("Islands.TXT"), file);
-    harness.click("Command1", path);
-    QCOMPARE(bytesOf(harness.module.gScript), expected);
-    QCOMPARE(harness.control<QLineEdit>("Text1")->text(), QStringLiteral("Script - 'Islands.TXT'"));
+    harness.click("openScriptButton", path);
+    QCOMPARE(bytesOf(harness.script()), expected);
+    QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'Islands.TXT'"));
     QCOMPARE(harness.alerts.messages.size(), toldCut ? 1 : 0);
     if (toldCut) {
         QVERIFY(harness.alerts.messages.front().contains(QStringLiteral("10000")));
@@ -140,12 +138,12 @@ void FileCommandsTest::openLevel() {
     WindowHarness harness;
     QByteArray file(size, '\0');
     for (qsizetype i = 0; i < size; ++i) file[i] = static_cast<char>(i * 7 + 1);
-    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0005.DAT"), file));
+    harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0005.DAT"), file));
 
     const qsizetype kept = std::min(size, static_cast<qsizetype>(level::ImageBytes));
     QByteArray expected = file.left(kept) + zeros(static_cast<qsizetype>(level::ImageBytes) - kept);
-    QCOMPARE(bytesOf(harness.module.gMap), expected);
-    QCOMPARE(harness.picture1()->surface(), preview::pictureOf(harness.module.gMap));
+    QCOMPARE(bytesOf(harness.state.level), expected);
+    QCOMPARE(harness.preview()->surface(), preview::pictureOf(harness.state.level));
     QVERIFY(harness.alerts.messages.isEmpty());
 }
 
@@ -153,26 +151,26 @@ void FileCommandsTest::openLevel() {
 // stale header of an earlier generation when there is none.
 void FileCommandsTest::openTakesTheLevelsOwnHeader() {
     WindowHarness harness;
-    generate(harness);
-    QCOMPARE(harness.module.gHeader.size(), level::HeaderBytes);
+    harness.generate();
+    QCOMPARE(harness.state.header.size(), level::HeaderBytes);
 
     const QByteArray header = QByteArray(616, '\x07');
     harness.writeFile(QStringLiteral("LEVL0006.hdr"), header);
-    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0006.DAT"), zeros(50)));
-    QCOMPARE(bytesOf(harness.module.gHeader), header);
+    harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0006.DAT"), zeros(50)));
+    QCOMPARE(bytesOf(harness.state.header), header);
 
-    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0007.DAT"), zeros(50)));
-    QVERIFY(harness.module.gHeader.empty());
+    harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0007.DAT"), zeros(50)));
+    QVERIFY(harness.state.header.empty());
 }
 
 void FileCommandsTest::unreadableFileChangesNothing_data() {
     QTest::addColumn<QByteArray>("command");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("isFolder");
-    QTest::newRow("Open, missing file") << QByteArray("cmdOpen") << "LEVL0404.DAT" << false;
-    QTest::newRow("Open, a folder") << QByteArray("cmdOpen") << "LEVL0405.DAT" << true;
-    QTest::newRow("Open Script, missing file") << QByteArray("Command1") << "missing.TXT" << false;
-    QTest::newRow("Open Script, a folder") << QByteArray("Command1") << "folder.TXT" << true;
+    QTest::newRow("Open, missing file") << QByteArray("openLevelButton") << "LEVL0404.DAT" << false;
+    QTest::newRow("Open, a folder") << QByteArray("openLevelButton") << "LEVL0405.DAT" << true;
+    QTest::newRow("Open Script, missing file") << QByteArray("openScriptButton") << "missing.TXT" << false;
+    QTest::newRow("Open Script, a folder") << QByteArray("openScriptButton") << "folder.TXT" << true;
 }
 
 void FileCommandsTest::unreadableFileChangesNothing() {
@@ -181,9 +179,10 @@ void FileCommandsTest::unreadableFileChangesNothing() {
     QFETCH(bool, isFolder);
     WindowHarness harness;
     harness.loadScript("PLAYERS=1\r\n");
-    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0001.DAT"), QByteArray(300, '\x05')));
-    const Module before = harness.module;
-    const preview::Picture shown = harness.picture1()->surface();
+    harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0001.DAT"), QByteArray(300, '\x05')));
+    const WindowState before = harness.state;
+    const std::string scriptBefore = harness.script();
+    const preview::Picture shown = harness.preview()->surface();
     const QString path = harness.path(name);
     if (isFolder) QVERIFY(QDir().mkdir(path));
 
@@ -191,11 +190,11 @@ void FileCommandsTest::unreadableFileChangesNothing() {
 
     QCOMPARE(harness.alerts.messages.size(), 1);
     QVERIFY2(harness.alerts.messages.front().contains(path), qPrintable(harness.alerts.messages.front()));
-    QCOMPARE(harness.module.gMap, before.gMap);
-    QCOMPARE(harness.module.gHeader, before.gHeader);
-    QCOMPARE(harness.module.gScript, before.gScript);
-    QCOMPARE(harness.control<QLineEdit>("Text1")->text(), QStringLiteral("Script - 'script.txt'"));
-    QCOMPARE(harness.picture1()->surface(), shown);
+    QCOMPARE(harness.state.level, before.level);
+    QCOMPARE(harness.state.header, before.header);
+    QCOMPARE(harness.script(), scriptBefore);
+    QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'script.txt'"));
+    QCOMPARE(harness.preview()->surface(), shown);
     QCOMPARE(QFileInfo::exists(path), isFolder);  // a missing file is never created
 }
 
@@ -217,24 +216,24 @@ void FileCommandsTest::saveWritesThePair() {
     QFETCH(QString, headerName);
     WindowHarness harness;
     harness.loadScript("PLAYERS=3\r\n");
-    generate(harness);
-    harness.click("cmdSave", harness.path(name));
+    harness.generate();
+    harness.click("saveLevelButton", harness.path(name));
 
     QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Save Successful!")});
     QCOMPARE(harness.window.windowTitle(), name + QStringLiteral(" - Quenlor Random Map Generator"));
-    QCOMPARE(WindowHarness::readFile(harness.path(name)), bytesOf(harness.module.gMap));
-    QCOMPARE(WindowHarness::readFile(harness.path(headerName)), bytesOf(harness.module.gHeader));
+    QCOMPARE(WindowHarness::readFile(harness.path(name)), bytesOf(harness.state.level));
+    QCOMPARE(WindowHarness::readFile(harness.path(headerName)), bytesOf(harness.state.header));
     QCOMPARE(QDir(harness.folder.path()).entryList(QDir::Files).size(), 3);  // the script and the pair
 }
 
 void FileCommandsTest::saveReplacesLongerFilesWhole() {
     WindowHarness harness;
-    generate(harness);
+    harness.generate();
     harness.writeFile(QStringLiteral("LEVL0008.DAT"), QByteArray(300000, 'x'));
     harness.writeFile(QStringLiteral("LEVL0008.hdr"), QByteArray(1000, 'x'));
-    harness.click("cmdSave", harness.path(QStringLiteral("LEVL0008.DAT")));
-    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0008.DAT"))), bytesOf(harness.module.gMap));
-    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0008.hdr"))), bytesOf(harness.module.gHeader));
+    harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0008.DAT")));
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0008.DAT"))), bytesOf(harness.state.level));
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0008.hdr"))), bytesOf(harness.state.header));
 }
 
 void FileCommandsTest::saveWithoutHeader_data() {
@@ -249,7 +248,7 @@ void FileCommandsTest::saveWithoutHeader() {
     WindowHarness harness;
     const QByteArray oldHeader("keep me");
     if (headerExists) harness.writeFile(QStringLiteral("LEVL0009.hdr"), oldHeader);
-    harness.click("cmdSave", harness.path(QStringLiteral("LEVL0009.DAT")));
+    harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0009.DAT")));
     QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Save Successful!")});
     QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0009.DAT"))), zeros(192137));
     QVERIFY(QFileInfo::exists(harness.path(QStringLiteral("LEVL0009.hdr"))));
@@ -269,9 +268,9 @@ void FileCommandsTest::saveFailureNamesTheFile_data() {
 void FileCommandsTest::saveFailureNamesTheFile() {
     QFETCH(QString, folderName);
     WindowHarness harness;
-    generate(harness);
+    harness.generate();
     QVERIFY(QDir().mkdir(harness.path(folderName)));
-    harness.click("cmdSave", harness.path(QStringLiteral("LEVL0010.DAT")));
+    harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0010.DAT")));
 
     QCOMPARE(harness.alerts.messages.size(), 1);
     const QString message = harness.alerts.messages.front();
@@ -294,8 +293,8 @@ void FileCommandsTest::fullDiskKeepsTheOldLevel() {
     QFile file(level);
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
     file.close();
-    generate(harness);
-    harness.click("cmdSave", level);
+    harness.generate();
+    harness.click("saveLevelButton", level);
 
     QCOMPARE(harness.alerts.messages.size(), 1);
     QVERIFY2(harness.alerts.messages.front().startsWith(QStringLiteral("Error Saving!\n") + level),

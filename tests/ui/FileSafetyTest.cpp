@@ -4,26 +4,23 @@
 // both files or neither, modes kept, links written through, odd targets
 // refused with the reason.
 
-#include "RerunAsNobody.h"
-#include "WindowHarness.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+#include "RerunAsNobody.h"
+#include "WindowHarness.h"
 
 namespace {
 
 const QString Level = QStringLiteral("LEVL0001.DAT");
 const QString Header = QStringLiteral("LEVL0001.hdr");
-
-void generate(WindowHarness& harness) { QTest::mouseClick(harness.button("cmdRandomMap"), Qt::LeftButton); }
 
 void write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -149,7 +146,7 @@ SaveOutcome describe(SaveOutcome outcome, const QString& level) {
 
 SaveOutcome saveThroughTheWindow(WindowHarness& harness, const QString& level) {
     harness.alerts.messages.clear();
-    harness.click("cmdSave", level);
+    harness.click("saveLevelButton", level);
     SaveOutcome outcome;
     const QString message = harness.alerts.messages.value(0);
     outcome.saved = message == QStringLiteral("Save Successful!");
@@ -203,13 +200,14 @@ void FileSafetyTest::openRefusesWhatIsNotAFile_data() {
     QTest::addColumn<QString>("reason");
     const QString fifo = QStringLiteral("Is a FIFO, not a regular file");
     const QString device = QStringLiteral("Is a character device, not a regular file");
-    QTest::newRow("Open, level a FIFO") << QByteArray("cmdOpen") << Level << "fifo" << fifo;
-    QTest::newRow("Open, header a FIFO") << QByteArray("cmdOpen") << Header << "fifo" << fifo;
-    QTest::newRow("Open Script, a FIFO") << QByteArray("Command1") << "script.TXT"
+    QTest::newRow("Open, level a FIFO") << QByteArray("openLevelButton") << Level << "fifo" << fifo;
+    QTest::newRow("Open, header a FIFO") << QByteArray("openLevelButton") << Header << "fifo" << fifo;
+    QTest::newRow("Open Script, a FIFO") << QByteArray("openScriptButton") << "script.TXT"
                                          << "fifo" << fifo;
-    QTest::newRow("Open, level links to /dev/zero") << QByteArray("cmdOpen") << Level << "/dev/zero" << device;
-    QTest::newRow("Open, header links to /dev/zero") << QByteArray("cmdOpen") << Header << "/dev/zero" << device;
-    QTest::newRow("Open Script, links to /dev/urandom") << QByteArray("Command1") << "script.TXT"
+    QTest::newRow("Open, level links to /dev/zero") << QByteArray("openLevelButton") << Level << "/dev/zero" << device;
+    QTest::newRow("Open, header links to /dev/zero")
+        << QByteArray("openLevelButton") << Header << "/dev/zero" << device;
+    QTest::newRow("Open Script, links to /dev/urandom") << QByteArray("openScriptButton") << "script.TXT"
                                                         << "/dev/urandom" << device;
 }
 
@@ -222,8 +220,9 @@ void FileSafetyTest::openRefusesWhatIsNotAFile() {
     QFETCH(QString, reason);
     WindowHarness harness;
     harness.loadScript("PLAYERS=2\r\n");
-    generate(harness);
-    const Module before = harness.module;
+    harness.generate();
+    const WindowState before = harness.state;
+    const std::string scriptBefore = harness.script();
     if (blocked == Header) harness.writeFile(Level, QByteArray(100, '\x05'));
     const QString path = harness.path(blocked);
     if (kind == QLatin1String("fifo"))
@@ -231,12 +230,12 @@ void FileSafetyTest::openRefusesWhatIsNotAFile() {
     else
         link(kind, path);
 
-    harness.click(command.constData(), command == "Command1" ? path : harness.path(Level));
+    harness.click(command.constData(), command == "openScriptButton" ? path : harness.path(Level));
 
     QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Error Opening!\n") + path + ": " + reason});
-    QCOMPARE(harness.module.gMap, before.gMap);
-    QCOMPARE(harness.module.gHeader, before.gHeader);
-    QCOMPARE(harness.module.gScript, before.gScript);
+    QCOMPARE(harness.state.level, before.level);
+    QCOMPARE(harness.state.header, before.header);
+    QCOMPARE(harness.script(), scriptBefore);
 }
 
 // A gigabyte header (sparse, so it takes no room) is read to its 616 bytes
@@ -248,11 +247,11 @@ void FileSafetyTest::longHeaderIsReadToItsSize() {
     QVERIFY(header.open(QIODevice::WriteOnly) && header.write(QByteArray(616, 'h')) == 616 &&
             header.resize(qint64{1} << 30));
     header.close();
-    harness.click("cmdOpen", harness.path(Level));
+    harness.click("openLevelButton", harness.path(Level));
     QVERIFY(harness.alerts.messages.isEmpty());
-    QCOMPARE(bytesOf(harness.module.gHeader), QByteArray(616, 'h'));
+    QCOMPARE(bytesOf(harness.state.header), QByteArray(616, 'h'));
 
-    harness.click("cmdSave", harness.path(QStringLiteral("LEVL0002.DAT")));
+    harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0002.DAT")));
     QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0002.hdr"))), QByteArray(616, 'h'));
 }
 
@@ -269,7 +268,7 @@ void FileSafetyTest::windowAndToolSaveAlike() {
     QFETCH(int, row);
     const TargetCase& target = targetCases()[static_cast<std::size_t>(row)];
     WindowHarness harness;
-    generate(harness);
+    harness.generate();
     const QString windowFolder = folderIn(harness, QStringLiteral("window"));
     const QString toolFolder = folderIn(harness, QStringLiteral("tool"));
     target.make(windowFolder);
@@ -304,7 +303,7 @@ void FileSafetyTest::readOnlyFilesAreRefusedAlike() {
     RUN_AS_NOBODY_WHEN_ROOT("readOnlyFilesAreRefusedAlike");
     for (const QString& locked : {Level, Header}) {
         WindowHarness harness;
-        generate(harness);
+        harness.generate();
         SaveOutcome outcomes[2];
         for (const QString& who : {QStringLiteral("window"), QStringLiteral("tool")}) {
             const QString folder = folderIn(harness, who);

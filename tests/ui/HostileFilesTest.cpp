@@ -3,15 +3,15 @@
 // are missing or read-only. Each ends in a clear message or the normal
 // behaviour, and nothing on disk is lost.
 
-#include "DrawMap.h"
-#include "RerunAsNobody.h"
-#include "ScratchMount.h"
-#include "WindowHarness.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include "DrawMap.h"
+#include "RerunAsNobody.h"
+#include "ScratchMount.h"
+#include "WindowHarness.h"
+#include "level/LevelFiles.h"
 
 namespace {
 
@@ -21,8 +21,6 @@ QByteArray randomBytes(qsizetype size, quint32 seed) {
     for (char& byte : bytes) byte = static_cast<char>(random.bounded(256));
     return bytes;
 }
-
-void generate(WindowHarness& harness) { QTest::mouseClick(harness.button("cmdRandomMap"), Qt::LeftButton); }
 
 }  // namespace
 
@@ -53,18 +51,18 @@ void HostileFilesTest::anyLevelFileOpensAndPreviews_data() {
 void HostileFilesTest::anyLevelFileOpensAndPreviews() {
     QFETCH(QByteArray, file);
     WindowHarness harness;
-    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0100.DAT"), file));
+    harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0100.DAT"), file));
 
-    QCOMPARE(harness.module.gMap.size(), level::ImageBytes);
+    QCOMPARE(harness.state.level.size(), level::ImageBytes);
     const qsizetype kept = std::min(file.size(), static_cast<qsizetype>(level::ImageBytes));
-    QCOMPARE(bytesOf(harness.module.gMap).left(kept), file.left(kept));
-    QCOMPARE(harness.picture1()->surface(), preview::pictureOf(harness.module.gMap));
+    QCOMPARE(bytesOf(harness.state.level).left(kept), file.left(kept));
+    QCOMPARE(harness.preview()->surface(), preview::pictureOf(harness.state.level));
     QVERIFY(harness.alerts.messages.isEmpty());
 
     // The opened level goes back out whole.
     const QString saved = harness.path(QStringLiteral("LEVL0101.DAT"));
-    harness.click("cmdSave", saved);
-    QCOMPARE(WindowHarness::readFile(saved), bytesOf(harness.module.gMap));
+    harness.click("saveLevelButton", saved);
+    QCOMPARE(WindowHarness::readFile(saved), bytesOf(harness.state.level));
 }
 
 void HostileFilesTest::oddScriptsGenerateWithAResult_data() {
@@ -81,15 +79,17 @@ void HostileFilesTest::oddScriptsGenerateWithAResult() {
     WindowHarness harness;
     harness.loadScript(script);
     QCOMPARE(harness.alerts.messages.size(), toldCut ? 1 : 0);
-    QVERIFY(harness.module.gScript.size() <= 10000);
+    // The editor holds what Open Script reads, with every line end made CR LF.
+    const std::string read = files::scriptFromFileBytes(std::string(script.constData(), script.size())).text;
+    QCOMPARE(harness.script(), files::withScriptLineEnds(read));
 
-    generate(harness);
-    auto* error = harness.control<QLabel>("lblError");
+    harness.generate();
+    auto* error = harness.control<QLabel>("resultLine");
     QVERIFY(!error->isHidden());
     QVERIFY(!error->text().isEmpty());
-    QCOMPARE(harness.module.gMap.size(), level::ImageBytes);
-    QCOMPARE(harness.picture1()->surface(), preview::pictureOf(harness.module.gMap));
-    QVERIFY(harness.button("cmdRandomMap")->isEnabled());
+    QCOMPARE(harness.state.level.size(), level::ImageBytes);
+    QCOMPARE(harness.preview()->surface(), preview::pictureOf(harness.state.level));
+    QVERIFY(harness.button("generateButton")->isEnabled());
 }
 
 void HostileFilesTest::unreadableScriptChangesNothing() {
@@ -98,16 +98,16 @@ void HostileFilesTest::unreadableScriptChangesNothing() {
     harness.loadScript("PLAYERS=1\r\n");
     const QString locked = harness.writeFile(QStringLiteral("locked.TXT"), "PLAYERS=3\r\n");
     QFile::setPermissions(locked, QFileDevice::Permissions());
-    harness.click("Command1", locked);
+    harness.click("openScriptButton", locked);
     QCOMPARE(harness.alerts.messages.size(), 1);
-    QCOMPARE(bytesOf(harness.module.gScript), QByteArray("PLAYERS=1\r\n"));
+    QCOMPARE(bytesOf(harness.script()), QByteArray("PLAYERS=1\r\n"));
 }
 
 void HostileFilesTest::saveIntoAMissingFolder() {
     WindowHarness harness;
-    generate(harness);
+    harness.generate();
     const QString level = harness.path(QStringLiteral("no-such-folder/LEVL0102.DAT"));
-    harness.click("cmdSave", level);
+    harness.click("saveLevelButton", level);
     QCOMPARE(harness.alerts.messages.size(), 1);
     QVERIFY2(harness.alerts.messages.front().startsWith(QStringLiteral("Error Saving!\n")),
              qPrintable(harness.alerts.messages.front()));
@@ -128,8 +128,8 @@ void HostileFilesTest::saveIntoAReadOnlyFolderKeepsTheOldPair() {
     }
     QVERIFY(folder.makeReadOnly());
 
-    generate(harness);
-    harness.click("cmdSave", level);
+    harness.generate();
+    harness.click("saveLevelButton", level);
     QCOMPARE(harness.alerts.messages.size(), 1);
     QVERIFY2(harness.alerts.messages.front().startsWith(QStringLiteral("Error Saving!\n") + level),
              qPrintable(harness.alerts.messages.front()));

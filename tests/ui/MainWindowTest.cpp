@@ -1,10 +1,10 @@
 // The window's own workflow: the player count and a generation from a loaded
 // script with its progress display, time line and result text.
 
+#include <QRegularExpression>
+
 #include "DrawMap.h"
 #include "WindowHarness.h"
-
-#include <QRegularExpression>
 
 namespace {
 
@@ -28,19 +28,19 @@ private slots:
 void MainWindowTest::startsIdle() {
     WindowHarness harness;
     QCOMPARE(harness.window.windowTitle(), QStringLiteral("Random Map Generator"));
-    QCOMPARE(harness.module.gMap, std::string(level::ImageBytes, '\0'));
-    QVERIFY(harness.module.gHeader.empty());
-    QVERIFY(harness.control<QLabel>("lblError")->isHidden());
-    QVERIFY(harness.control<QProgressBar>("Progress")->isHidden());
+    QCOMPARE(harness.state.level, std::string(level::ImageBytes, '\0'));
+    QVERIFY(harness.state.header.empty());
+    QVERIFY(harness.control<QLabel>("resultLine")->isHidden());
+    QVERIFY(harness.control<QProgressBar>("progressBar")->isHidden());
     // The start picture until a map is shown: sea colour with black words.
-    const preview::Picture& start = harness.picture1()->surface();
+    const preview::Picture& start = harness.preview()->surface();
     QCOMPARE(QColor::fromRgb(start.at(0, 0)), QColor(135, 156, 227));
-    QVERIFY(start != preview::pictureOf(harness.module.gMap));
+    QVERIFY(start != preview::pictureOf(harness.state.level));
 }
 
 void MainWindowTest::playersButtonCycles() {
     WindowHarness harness;
-    QPushButton* players = harness.button("cmdPlayers");
+    QPushButton* players = harness.button("playersButton");
     QCOMPARE(players->text(), QStringLiteral("? Players"));
     const QStringList expected = {"1 Player ", "2 Players", "3 Players", "4 Players", "? Players", "1 Player "};
     for (const QString& caption : expected) {
@@ -53,75 +53,66 @@ void MainWindowTest::playersButtonCycles() {
 // count, which lands in header byte 88.
 void MainWindowTest::playerCountReachesTheGenerator() {
     WindowHarness harness;
-    for (int click = 0; click < 3; ++click) QTest::mouseClick(harness.button("cmdPlayers"), Qt::LeftButton);
-    QTest::mouseClick(harness.button("cmdRandomMap"), Qt::LeftButton);
-    QCOMPARE(harness.module.gHeader.size(), level::HeaderBytes);
-    QCOMPARE(static_cast<int>(harness.module.gHeader[88]), 3);
+    for (int click = 0; click < 3; ++click) QTest::mouseClick(harness.button("playersButton"), Qt::LeftButton);
+    harness.generate();
+    QCOMPARE(harness.state.header.size(), level::HeaderBytes);
+    QCOMPARE(static_cast<int>(harness.state.header[88]), 3);
 }
 
 void MainWindowTest::generationShowsStatsTimeAndResult() {
     WindowHarness harness;
     harness.loadScript("STATS=ON\r\nPLAYERS=2\r\nSMOOTH=1\r\n");
-    QTest::mouseClick(harness.button("cmdRandomMap"), Qt::LeftButton);
+    harness.generate();
 
-    QCOMPARE(harness.module.gScriptError, std::string("Script Processing OK"));
-    const QString report = harness.control<QPlainTextEdit>("lblProgress")->toPlainText();
+    QCOMPARE(harness.state.resultText, std::string("Script Processing OK"));
+    const QString report = harness.control<QPlainTextEdit>("runReport")->toPlainText();
     const QRegularExpression timeLine(QStringLiteral("\nTime Taken : \\d+ second\\(s\\)$"));
-    QVERIFY2(report.startsWith(shown(harness.module.gStatsText) + "\nTime Taken : "), qPrintable(report));
+    QVERIFY2(report.startsWith(shown(harness.state.statsText) + "\nTime Taken : "), qPrintable(report));
     QVERIFY2(timeLine.match(report).hasMatch(), qPrintable(report));
 
-    auto* error = harness.control<QLabel>("lblError");
+    auto* error = harness.control<QLabel>("resultLine");
     QVERIFY(!error->isHidden());
     QCOMPARE(error->text(), QStringLiteral("Script Processing OK"));
     QCOMPARE(harness.alerts.beeps, 1);
-    QVERIFY(harness.control<QProgressBar>("Progress")->isHidden());
-    QVERIFY(harness.button("cmdRandomMap")->isEnabled());
-    QCOMPARE(harness.module.gMap.size(), level::ImageBytes);
-    QCOMPARE(harness.picture1()->surface(), preview::pictureOf(harness.module.gMap));
+    QVERIFY(harness.control<QProgressBar>("progressBar")->isHidden());
+    QVERIFY(harness.button("generateButton")->isEnabled());
+    QCOMPARE(harness.state.level.size(), level::ImageBytes);
+    QCOMPARE(harness.preview()->surface(), preview::pictureOf(harness.state.level));
 }
 
-// While the generator runs, its progress steps let the window's timers run:
-// inside one of them the test waits for the progress timer and looks at the
-// log, the bar and the Generate button.
+// While a long run goes on, the progress timer shows its log with the newest
+// phase in view, the bar shows and Generate waits; Stop then ends it.
 void MainWindowTest::progressLogFollowsTheRun() {
     WindowHarness harness;
-    harness.loadScript("SMOOTH=1\r\nSMOOTH=1\r\nSMOOTH=1\r\n");
-    auto* log = harness.control<QPlainTextEdit>("lblProgress");
-    auto* bar = harness.control<QProgressBar>("Progress");
-    auto* progressTimer = harness.window.findChild<QTimer*>(QStringLiteral("tmrProgress"));
+    harness.loadScript("SMOOTH=1\r\nISLAND=32767,3,127,5,0,0,127,127\r\n");
+    auto* log = harness.control<QPlainTextEdit>("runReport");
+    auto* bar = harness.control<QProgressBar>("progressBar");
+    auto* progressTimer = harness.window.findChild<QTimer*>(QStringLiteral("progressTimer"));
     QVERIFY(progressTimer);
 
-    QString seenLog;
-    bool seenGenerateDisabled = false, seenBar = false, caretAtEnd = false;
-    QTimer probe;
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (!progressTimer->isActive() || !seenLog.isEmpty()) return;
-        log->clear();
-        if (!QTest::qWaitFor([&] { return !log->toPlainText().isEmpty(); })) return;
-        seenLog = log->toPlainText();
-        seenGenerateDisabled = !harness.button("cmdRandomMap")->isEnabled();
-        seenBar = !bar->isHidden();
-        caretAtEnd = log->textCursor().position() == log->toPlainText().size();
-    });
-    probe.start();
-    QTest::mouseClick(harness.button("cmdRandomMap"), Qt::LeftButton);
-    probe.stop();
+    QTest::mouseClick(harness.button("generateButton"), Qt::LeftButton);
+    QVERIFY(progressTimer->isActive());
+    QTRY_VERIFY(log->toPlainText().contains(QStringLiteral("Creating Land/Lakes")));
+    QVERIFY2(log->toPlainText().startsWith(QStringLiteral("Processing Script\n")), qPrintable(log->toPlainText()));
+    QVERIFY(!harness.button("generateButton")->isEnabled());
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(log->textCursor().position(), log->toPlainText().size());
 
-    QVERIFY2(seenLog.startsWith(QStringLiteral("Processing Script\n")), qPrintable(seenLog));
-    QVERIFY(seenGenerateDisabled);
-    QVERIFY(seenBar);
-    QVERIFY(caretAtEnd);
+    QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
+    harness.window.findChild<QAction*>(QStringLiteral("stopAction"))->trigger();
+    QVERIFY(finished.wait());
     QVERIFY(!progressTimer->isActive());
+    QVERIFY(bar->isHidden());
+    QVERIFY(harness.button("generateButton")->isEnabled());
 }
 
 void MainWindowTest::resultText_data() {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<QString>("expected");
-    // A blank between CR and LF survives the line cutting and is removed by
-    // the normalising, so the failing line carries a CR LF pair.
-    QTest::newRow("CR LF shown as a separator")
-        << QByteArray("PLAYERS=Q\r \nZ\r\n") << QStringLiteral("Error on Line 1 - PLAYERS=Q : Z");
+    // The interpreter would read one line here (a CR and an LF with a blank
+    // between them end nothing); the window reads the three lines a person sees.
+    QTest::newRow("lone CR and LF end lines")
+        << QByteArray("PLAYERS=Q\r \nZ\r\n") << QStringLiteral("Error on Line 1 - PLAYERS=Q");
     QTest::newRow("unchanged without CR LF") << QByteArray("XX\r\n") << QStringLiteral("Unrecognised Command! ");
 }
 
@@ -130,9 +121,9 @@ void MainWindowTest::resultText() {
     QFETCH(QString, expected);
     WindowHarness harness;
     harness.loadScript(script);
-    QTest::mouseClick(harness.button("cmdRandomMap"), Qt::LeftButton);
-    QCOMPARE(harness.control<QLabel>("lblError")->text(), expected);
-    QVERIFY(!harness.control<QLabel>("lblError")->isHidden());
+    harness.generate();
+    QCOMPARE(harness.control<QLabel>("resultLine")->text(), expected);
+    QVERIFY(!harness.control<QLabel>("resultLine")->isHidden());
     QCOMPARE(harness.alerts.beeps, 1);
 }
 

@@ -1,12 +1,11 @@
 // Where the level Open dialog starts: the game's level folder inside the Wine
 // prefix when the game is there, else the last level's folder, else home.
 
-#include "WindowHarness.h"
-
 #include <QDir>
 #include <QTemporaryDir>
-
 #include <optional>
+
+#include "WindowHarness.h"
 
 namespace {
 
@@ -80,8 +79,8 @@ void OpenFolderTest::openStartsAt() {
 
     WindowHarness harness;
     const QString level = harness.writeFile(QStringLiteral("LEVL0001.DAT"), QByteArray(10, '\0'));
-    if (levelOpenedBefore) harness.click("cmdOpen", level);
-    harness.click("cmdOpen");
+    if (levelOpenedBefore) harness.click("openLevelButton", level);
+    harness.click("openLevelButton");
 
     const QString startAt = harness.dialogs.requests.back().startAt;
     if (expected == QStringLiteral("@level"))

@@ -2,14 +2,13 @@
 // the colours Qt reads must be the drawn ones, a shown picture must never be
 // changed through its image, and the start picture is painted into its own.
 
-#include "DrawMap.h"
-#include "level/LevelLayout.h"
-#include "PictureImage.h"
-
 #include <QPainter>
 #include <QTest>
-
 #include <string>
+
+#include "DrawMap.h"
+#include "PictureImage.h"
+#include "level/LevelLayout.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Dragging the preview: offsets from the pointer's steps, the caption, and
 // the rolled picture the refresh timer copies into the visible box.
 
+#include <QMouseEvent>
+
 #include "DrawMap.h"
 #include "WindowHarness.h"
-
-#include <QMouseEvent>
 
 namespace {
 
 using Moves = QList<QPointF>;
 
-// Picture2 rolled by the offsets: pixel (u, v) of the result is pixel
+// levelPicture rolled by the offsets: pixel (u, v) of the result is pixel
 // ((u + sx) mod 384, (v + sy) mod 384) of the source.
 preview::Picture rolled(const preview::Picture& source, int sx, int sy) {
     preview::Picture result(source.width, source.height);
@@ -84,13 +84,13 @@ void PreviewDragTest::offsetsFollowThePointer() {
     QFETCH(int, xScroll);
     QFETCH(int, yScroll);
     WindowHarness harness;
-    PreviewBox* box = harness.picture1();
+    PreviewBox* box = harness.preview();
     send(box, QEvent::MouseButtonPress, press, Qt::LeftButton);
     for (const QPointF& at : moves) send(box, QEvent::MouseMove, at, Qt::LeftButton);
     send(box, QEvent::MouseButtonRelease, moves.last(), Qt::NoButton);
-    QCOMPARE(harness.window.mapXscroll, xScroll);
-    QCOMPARE(harness.window.mapYscroll, yScroll);
-    QVERIFY(!harness.window.Mousedown);
+    QCOMPARE(harness.window.scrollX, xScroll);
+    QCOMPARE(harness.window.scrollY, yScroll);
+    QVERIFY(!harness.window.dragging);
 }
 
 void PreviewDragTest::caption_data() {
@@ -109,7 +109,7 @@ void PreviewDragTest::caption() {
     QFETCH(QPoint, at);
     QFETCH(QString, expected);
     WindowHarness harness;
-    PreviewBox* box = harness.picture1();
+    PreviewBox* box = harness.preview();
     const QPoint border = box->contentsRect().topLeft();
     if (dragging) QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20) + border);
     QTest::mouseMove(box, at + border);
@@ -119,24 +119,24 @@ void PreviewDragTest::caption() {
 
 void PreviewDragTest::dragRollsThePicture() {
     WindowHarness harness;
-    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0001.DAT"), patternedLevel()));
-    const preview::Picture drawn = preview::pictureOf(harness.module.gMap);
-    PreviewBox* box = harness.picture1();
+    harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0001.DAT"), patternedLevel()));
+    const preview::Picture drawn = preview::pictureOf(harness.state.level);
+    PreviewBox* box = harness.preview();
     QCOMPARE(box->surface(), drawn);
 
     const QPoint border = box->contentsRect().topLeft();
     QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200) + border);
     QTest::mouseMove(box, QPoint(210, 220) + border);
-    QCOMPARE(harness.window.mapXscroll, 374);
-    QCOMPARE(harness.window.mapYscroll, 364);
+    QCOMPARE(harness.window.scrollX, 374);
+    QCOMPARE(harness.window.scrollY, 364);
     const preview::Picture expected = rolled(drawn, 374, 364);
     QTRY_COMPARE(box->surface(), expected);
     QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(210, 220) + border);
-    QVERIFY(!harness.window.findChild<QTimer*>(QStringLiteral("tmrRefresh"))->isActive());
+    QVERIFY(!harness.window.findChild<QTimer*>(QStringLiteral("dragRefreshTimer"))->isActive());
 
     // A new level is shown unscrolled; the offsets stay for the next drag.
-    harness.click("cmdOpen", harness.writeFile(QStringLiteral("LEVL0002.DAT"), QByteArray(100, '\x01')));
-    const preview::Picture second = preview::pictureOf(harness.module.gMap);
+    harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0002.DAT"), QByteArray(100, '\x01')));
+    const preview::Picture second = preview::pictureOf(harness.state.level);
     QCOMPARE(box->surface(), second);
     QTest::mousePress(box, Qt::LeftButton, Qt::NoModifier, QPoint(50, 50) + border);
     QTRY_COMPARE(box->surface(), rolled(second, 374, 364));

@@ -3,15 +3,14 @@
 // Root may read and write any file, so a test of what a user may not do runs
 // its own test function again as nobody, in a second copy of the program.
 
-#include "AsNobody.h"
-
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
 #include <string>
 #include <vector>
+
+#include "AsNobody.h"
 
 // True when `function` passed (and was not skipped) as nobody; `output` holds what it printed.
 inline bool passesAsNobody(const std::vector<std::string>& prefix, const char* function, QString& output) {

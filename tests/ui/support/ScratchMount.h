@@ -3,12 +3,12 @@
 // A small tmpfs mounted for one test, standing in for a full disk or a
 // read-only folder (root writes anywhere else). Unmounted when destroyed.
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
-
-#include <unistd.h>
 
 class ScratchMount {
 public:

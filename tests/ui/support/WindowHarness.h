@@ -3,27 +3,32 @@
 // A window under test with scripted dialogs and recorded message boxes and
 // beeps, so that no test waits for a user.
 
-#include "Alerts.h"
-#include "FileDialogs.h"
-#include "level/LevelLayout.h"
-#include "Module.h"
-#include "frmMain.h"
-
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-
 #include <deque>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "Alerts.h"
+#include "FileDialogs.h"
+#include "MainWindow.h"
+#include "WindowSettings.h"
+#include "WindowState.h"
+#include "level/LevelLayout.h"
 
 struct DialogRequest {
     QString kind;  // "open" or "save"
@@ -55,25 +60,56 @@ private:
     }
 };
 
+// Records every message and question; answers questions from queues, with
+// Cancel and No when nothing is queued.
 class RecordingAlerts final : public Alerts {
 public:
     QStringList messages;
+    QStringList questions;
+    std::deque<UnsavedEdits> unsavedAnswers;
+    std::deque<bool> confirmAnswers;
     int beeps = 0;
 
     void message(QWidget*, const QString& text) override { messages << text; }
+    UnsavedEdits askAboutUnsavedEdits(QWidget*, const QString& text) override {
+        questions << text;
+        return next(unsavedAnswers, UnsavedEdits::Cancel);
+    }
+    bool confirm(QWidget*, const QString& text) override {
+        questions << text;
+        return next(confirmAnswers, false);
+    }
     void beep() override { ++beeps; }
+
+private:
+    template <typename Answer>
+    static Answer next(std::deque<Answer>& queue, Answer otherwise) {
+        if (queue.empty()) return otherwise;
+        const Answer answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
 };
 
+// What a window remembers goes to a scratch file: the harness's own, or one
+// that a test hands to a second window to see what the first one left.
 struct WindowHarness {
-    Module module;
+    QTemporaryDir folder;  // for the test's files
+    QTemporaryDir settingsFolder;
+    QSettings store;
+    WindowSettings settings{store};
+    WindowState state;
     ScriptedFileDialogs dialogs;
     RecordingAlerts alerts;
-    frmMain window{module, dialogs, alerts};
-    QTemporaryDir folder;
+    MainWindow window{state, dialogs, alerts, settings};
 
-    WindowHarness() {
+    explicit WindowHarness(const QString& settingsFile = {})
+        : store(settingsFile.isEmpty() ? settingsFolder.filePath(QStringLiteral("settings.ini")) : settingsFile,
+                QSettings::IniFormat) {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) qFatal("window not exposed");
+        window.activateWindow();  // keyboard shortcuts go to the active window
+        if (!QTest::qWaitForWindowActive(&window)) qFatal("window not active");
     }
 
     template <typename Control>
@@ -83,12 +119,28 @@ struct WindowHarness {
         return found;
     }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
-    PreviewBox* picture1() { return control<PreviewBox>("Picture1"); }
+    // Clicks a check box on its box, where a click always lands.
+    void toggle(const char* name) {
+        auto* box = control<QCheckBox>(name);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(8, box->height() / 2));
+    }
+    ScriptEditor* editor() { return control<ScriptEditor>("scriptEditor"); }
+    // What Generate runs: the editor's text as the generator takes it.
+    std::string script() { return editor()->script(); }
+    QAction* action(const char* name) { return control<QAction>(name); }
+    PreviewBox* preview() { return control<PreviewBox>("preview"); }
 
     // Clicks the command button `name` and answers its dialog with `answer`.
     void click(const char* name, const QString& answer = {}) {
         dialogs.answers.push_back(answer);
         QTest::mouseClick(button(name), Qt::LeftButton);
+    }
+
+    // Clicks Generate and waits for the run to end: it runs on a thread of its own.
+    void generate() {
+        QSignalSpy finished(&window, &MainWindow::generationFinished);
+        QTest::mouseClick(button("generateButton"), Qt::LeftButton);
+        if (!finished.wait(120000)) qFatal("the generation did not end");
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }
@@ -104,7 +156,9 @@ struct WindowHarness {
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    void loadScript(const QByteArray& script) { click("Command1", writeFile(QStringLiteral("script.txt"), script)); }
+    void loadScript(const QByteArray& script) {
+        click("openScriptButton", writeFile(QStringLiteral("script.txt"), script));
+    }
 };
 
 inline QByteArray bytesOf(const std::string& bytes) {

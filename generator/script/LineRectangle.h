@@ -1,0 +1,27 @@
+#pragma once
+
+// The rectangle of cells a script line works within, for showing it on the
+// map while the line is edited.
+
+#include <optional>
+#include <string_view>
+
+namespace script {
+
+// Cells x west to east and y as scripts count them, both ends included.
+struct CellRectangle {
+    int xMin = 0;
+    int yMin = 0;
+    int xMax = 0;
+    int yMax = 0;
+    bool operator==(const CellRectangle&) const = default;
+};
+
+// For an ISLAND, RSITE, HEAD, WILDIES, TREES or OBJECT line (as written, one
+// line without its line end): the cells its rectangle can reach, with the
+// corners clamped and ordered as that command does, every value an RND range
+// can draw included, and cut to the map. Nothing for other lines, for a
+// rectangle whose values cannot be read, or one wholly outside the map.
+std::optional<CellRectangle> rectangleOfLine(std::string_view line);
+
+}  // namespace script
