@@ -6,7 +6,6 @@
 #include <QCommandLineParser>
 #include <QMenu>
 #include <QMimeData>
-#include <QToolBar>
 
 #include "CommandLine.h"
 #include "DefaultScript.h"
