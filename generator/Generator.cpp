@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 
+#include "analysis/LevelObjects.h"
 #include "script/Interpreter.h"
 
 namespace {
@@ -14,18 +15,6 @@ std::uint32_t clockSeed() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     return static_cast<std::uint32_t>(ticks ^ (ticks >> 32));
-}
-
-// An OB line may append a record whose model and type are 0, so the appended
-// records are read by count, not up to the first empty slot.
-std::vector<PlacedSite> sitesIn(const std::string& image, int objectCount) {
-    std::vector<PlacedSite> sites;
-    for (int k = 1; k <= objectCount; ++k) {
-        const level::StoredObject object = level::objectInSlot(image, k);
-        if (object.kind() == level::ObjectKind::ReincarnationSite && object.owner < 4)
-            sites.push_back({object.owner, object.x(), object.y()});
-    }
-    return sites;
 }
 
 }  // namespace
@@ -81,6 +70,6 @@ GenerationResult Generator::GenerateMap(std::string script, std::uint8_t players
     result.level = state->image.release();
     // An OB line may append a record whose model and type are 0, so the
     // appended records are read by count, not up to the first empty slot.
-    result.sites = sitesIn(result.level, result.objectCount);
+    result.sites = analysis::objectsOfLevel(result.level).sites;  // the one reader of site records
     return result;
 }
