@@ -79,9 +79,6 @@ int runLevelCommand(const LevelOptions& options) {
     }
 
     if (options.json) {
-        const auto pathOrNull = [](const std::optional<std::string>& path) {
-            return path ? nlohmann::json(*path) : nlohmann::json(nullptr);
-        };
         const nlohmann::json report = {
             {"level", options.levelPath},
             {"header", pathOrNull(headerPath)},

@@ -26,11 +26,11 @@ const char* outcomeName(RunOutcome outcome) {
     return "";
 }
 
+}  // namespace
+
 nlohmann::json pathOrNull(const std::optional<std::string>& path) {
     return path ? nlohmann::json(*path) : nlohmann::json(nullptr);
 }
-
-}  // namespace
 
 int reportFailure(const std::string& message, bool json) {
     std::cerr << ProgramName << ": " << message << '\n';

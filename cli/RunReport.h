@@ -3,6 +3,8 @@
 // What one run of the tool reports: as text for a person, or as one JSON
 // object for scripts, which also carries file and usage errors.
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 
@@ -24,6 +26,9 @@ struct RunReport {
 // A file or usage error of any command: on standard error, and with --json
 // also as the one JSON object on standard output. Returns the exit status 2.
 int reportFailure(const std::string& message, bool json);
+
+// A file the tool wrote, or null, in its JSON objects.
+nlohmann::json pathOrNull(const std::optional<std::string>& path);
 
 // A level's PNG picture, or nothing with `reason` set.
 std::optional<std::string> previewPngOf(const std::string& level, std::string& reason);
