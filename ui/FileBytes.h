@@ -14,6 +14,11 @@
 
 namespace files {
 
+// The window keeps levels and scripts as std::string, one character a byte;
+// Qt hands them over as QByteArray.
+inline std::string bytesOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
+inline QByteArray bytesOf(const std::string& bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
+
 // At most `limit` + 1 bytes of the regular file at `path`: a byte past the
 // limit tells that the file held more. Nothing, with `reason` set, when it
 // cannot be read.

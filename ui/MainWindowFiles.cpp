@@ -20,6 +20,8 @@
 #include "level/LevelFiles.h"
 #include "level/LevelLayout.h"
 
+using files::bytesOf;
+
 namespace {
 
 const QString OpenTitle = QStringLiteral("Open");
@@ -32,10 +34,6 @@ const QString GameLevelFolder = QStringLiteral("c:/Program Files/Marrowby/Quenlo
 QString headerPathFor(const QString& levelPath) {
     return QString::fromStdString(files::headerPathFor(levelPath.toStdString()));
 }
-
-std::string bytesOf(const QByteArray& bytes) { return {bytes.constData(), static_cast<std::size_t>(bytes.size())}; }
-
-QByteArray bytesOf(const std::string& bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
 
 }  // namespace
 

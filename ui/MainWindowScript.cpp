@@ -13,11 +13,11 @@
 #include "WindowState.h"
 #include "level/LevelFiles.h"
 
+using files::bytesOf;
+
 namespace {
 
 const QString ScriptFilter = QStringLiteral("Random Map Scripts (*.TXT)");
-
-QByteArray bytesOf(const std::string& bytes) { return {bytes.data(), static_cast<qsizetype>(bytes.size())}; }
 
 }  // namespace
 

@@ -25,6 +25,7 @@
 
 #include "Alerts.h"
 #include "FileDialogs.h"
+#include "FileBytes.h"
 #include "MainWindow.h"
 #include "WindowSettings.h"
 #include "WindowState.h"
@@ -161,6 +162,4 @@ struct WindowHarness {
     }
 };
 
-inline QByteArray bytesOf(const std::string& bytes) {
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
+using files::bytesOf;
