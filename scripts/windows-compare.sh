@@ -5,6 +5,8 @@
 # same level on every platform. Failing scripts are saved too
 # (--save-on-error), so their partial levels are compared as well, and so is
 # each level's preview picture (--png).
+# A Windows run that Wine itself ends before the tool prints anything is run
+# again (up to three times in all), saying so; a difference is never retried.
 # Usage: scripts/windows-compare.sh WINDOWS_EXE LINUX_TOOL
 set -euo pipefail
 
@@ -37,6 +39,24 @@ wineboot --init >"$work/wineboot.log" 2>&1 || {
 
 cp "$examples"/*.txt "$work"/
 cd "$work"
+
+# Runs one case under Wine into windows/CASE, keeping what it printed.
+run_windows() {
+    local case=$1
+    shift
+    local status=0
+    wine "$windows_tool" "$@" --output "windows/$case/LEVL0001.DAT" --png "windows/$case/LEVL0001.png" \
+        >"windows/$case/stdout" 2>"windows/$case/stderr" || status=$?
+    echo "$status"
+}
+
+# True when a failed Windows run printed nothing of the tool's own: Wine did
+# not get as far as running it, so the case says nothing about the tool.
+wine_did_not_run() {
+    local case=$1 status=$2
+    [ "$status" -ne 0 ] && [ ! -s "windows/$case/stdout" ] && ! grep -q '^quenlor-rmg-cli' "windows/$case/stderr"
+}
+
 runs=0
 differences=0
 for script in *.txt; do
@@ -47,13 +67,21 @@ for script in *.txt; do
             arguments=("$script" --players "$players" --seed "$seed" --save-on-error --quiet)
             linux_status=0
             "$linux_tool" "${arguments[@]}" --output "linux/$case/LEVL0001.DAT" --png "linux/$case/LEVL0001.png" \
-                >/dev/null || linux_status=$?
-            windows_status=0
-            wine "$windows_tool" "${arguments[@]}" --output "windows/$case/LEVL0001.DAT" \
-                --png "windows/$case/LEVL0001.png" >/dev/null || windows_status=$?
+                >"linux/$case/stdout" 2>"linux/$case/stderr" || linux_status=$?
+            windows_status=$(run_windows "$case" "${arguments[@]}")
+            for attempt in 2 3; do
+                wine_did_not_run "$case" "$windows_status" || break
+                echo "Wine ended $case with exit status $windows_status before the tool ran; running it again ($attempt of 3):"
+                sed 's/^/    /' "windows/$case/stderr"
+                windows_status=$(run_windows "$case" "${arguments[@]}")
+            done
             runs=$((runs + 1))
             if [ "$linux_status" -ne "$windows_status" ]; then
                 echo "DIFFERENT $case: exit status $linux_status on Linux, $windows_status on Windows"
+                for platform in linux windows; do
+                    echo "  $platform printed:"
+                    cat "$platform/$case/stdout" "$platform/$case/stderr" | sed 's/^/    /'
+                done
                 differences=$((differences + 1))
                 continue
             fi
