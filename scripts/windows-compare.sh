@@ -2,9 +2,9 @@
 # Runs the Windows build of the tool under Wine on every bundled example, for
 # players 0-4 and a few fixed seeds, and byte-compares each level pair with
 # what the Linux build writes for the same arguments: a seed must give the
-# same level on every platform. Failing scripts are saved too
-# (--save-on-error), so their partial levels are compared as well, and so is
-# each level's preview picture (--png).
+# same level on every platform. A few scripts that fail on purpose run too;
+# failed runs are saved (--save-on-error), so their partial levels are
+# compared as well, and so is each level's preview picture (--png).
 # A Windows run that Wine itself ends before the tool prints anything is run
 # again (up to three times in all), saying so; a difference is never retried.
 # Usage: scripts/windows-compare.sh WINDOWS_EXE LINUX_TOOL
@@ -37,8 +37,16 @@ wineboot --init >"$work/wineboot.log" 2>&1 || {
     exit 1
 }
 
-cp "$examples"/*.txt "$work"/
 cd "$work"
+cp "$examples"/*.txt .
+rm CMakeLists.txt
+# Scripts that fail on purpose, through the faults whose arithmetic could
+# differ between compilers and platforms (32-bit long on Windows).
+printf 'ISLAND=3,1,20,ABC,10,10,60,60\r\n' >fails-conversion.txt
+printf 'ISLAND=1,1,20,40000,10,10,60,60\r\n' >fails-16-bit-overflow.txt
+printf 'HUGE=2147483648\r\n' >fails-32-bit-overflow.txt
+printf 'STATS=ON\r\nISLAND=1,2,0,-300,10,10,40,40\r\n' >fails-negative-heights.txt
+printf 'ISLAND=1,2,0,200,0,0,127,127\r\nTREES=20,0,0,127,127\r\n' >fails-object-limit.txt
 
 # Runs one case under Wine into windows/CASE, keeping what it printed.
 run_windows() {
