@@ -166,10 +166,14 @@ void MainWindow::layOutWorkbench() {
     generateButton.setToolTip(QStringLiteral("Run the script in the editor (F5)"));
 
     scriptBar.setObjectName(QStringLiteral("scriptBar"));
+    newScriptAction.setObjectName(QStringLiteral("newScriptAction"));
+    newScriptAction.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    newScriptAction.setToolTip(QStringLiteral("Start a new script from the built-in one (Ctrl+N)"));
     saveScriptAction.setObjectName(QStringLiteral("saveScriptAction"));
     saveScriptAction.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     saveScriptAction.setToolTip(QStringLiteral("Save the script in the editor (Ctrl+Shift+S)"));
     saveScriptAsAction.setObjectName(QStringLiteral("saveScriptAsAction"));
+    scriptBar.addAction(&newScriptAction);
     scriptBar.addAction(&saveScriptAction);
     scriptBar.addAction(&saveScriptAsAction);
     recentButton.setObjectName(QStringLiteral("recentButton"));
@@ -310,6 +314,7 @@ void MainWindow::connectHandlers() {
     connect(&seedBox, &QLineEdit::textEdited, &keepSeedBox, [this] { keepSeedBox.setChecked(true); });
     connect(&liveBox, &QCheckBox::toggled, this, &MainWindow::setLiveMode);
     connect(&liveTimer, &QTimer::timeout, this, &MainWindow::runLive);
+    connect(&newScriptAction, &QAction::triggered, this, &MainWindow::newScript);
     connect(&saveScriptAction, &QAction::triggered, this, &MainWindow::saveScript);
     connect(&saveScriptAsAction, &QAction::triggered, this, &MainWindow::saveScriptAs);
     connect(scriptEditor.document(), &QTextDocument::modificationChanged, this, &MainWindow::showScriptName);

@@ -83,6 +83,7 @@ private slots:
     void runLive();
     void copySeed();
     void showProgress();
+    void newScript();
     void openScript();
     bool saveScript();
     bool saveScriptAs();
@@ -137,6 +138,7 @@ private:
     void loadScriptFile(const QString& path);
     bool writeScript(const QString& path);
     void watchScript(const QString& path);
+    void stopWatchingScript();
     QString scriptFolder() const;
     void showScriptName();
 
@@ -197,6 +199,7 @@ private:
     QAction testSeedsAction_{QStringLiteral("Test Seeds\u2026"), this};
     FairnessView* fairnessView_ = nullptr;        // owned by the statistics area it is placed in
     TestSeedsDialog* testSeedsDialog_ = nullptr;  // made on first use, a child of the window
+    QAction newScriptAction{QStringLiteral("New Script"), this};
     QAction saveScriptAction{QStringLiteral("Save Script"), this};
     QAction saveScriptAsAction{QStringLiteral("Save Script As\u2026"), this};
     QToolBar runBar{this};

@@ -1,11 +1,12 @@
-// The script in the editor and its file: Open Script, Save Script and Save
-// Script As, the unsaved-edit marker and questions, the checker's findings as
+// The script in the editor and its file: New Script, Open Script, Save Script
+// and Save Script As, the unsaved-edit marker and questions, the checker's findings as
 // one types, and reloading when another program changes the file.
 
 #include <QCoreApplication>
 #include <QFileInfo>
 
 #include "Alerts.h"
+#include "DefaultScript.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
 #include "MainWindow.h"
@@ -46,6 +47,19 @@ bool MainWindow::settleUnsavedScript() {
             break;
     }
     return false;
+}
+
+// A new script starts as the built-in one, so that it makes a level at once,
+// and belongs to no file until it is saved: the file that was open is no
+// longer watched or written.
+void MainWindow::newScript() {
+    if (!settleUnsavedScript()) return;
+    stopWatchingScript();
+    scriptPath_.clear();
+    scriptWasCut_ = false;
+    scriptEditor.setScript(defaultScript());
+    scriptEditor.document()->setModified(false);
+    showScriptName();
 }
 
 void MainWindow::openScript() {
@@ -124,8 +138,12 @@ bool MainWindow::writeScript(const QString& path) {
 }
 
 void MainWindow::watchScript(const QString& path) {
-    if (!scriptWatcher.files().isEmpty()) scriptWatcher.removePaths(scriptWatcher.files());
+    stopWatchingScript();
     scriptWatcher.addPath(path);
+}
+
+void MainWindow::stopWatchingScript() {
+    if (!scriptWatcher.files().isEmpty()) scriptWatcher.removePaths(scriptWatcher.files());
 }
 
 // A file replaced by renaming (as this window and most editors save) is a new

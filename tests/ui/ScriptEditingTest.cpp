@@ -60,6 +60,7 @@ private slots:
     void saveScriptAsNamesTheNewFile();
     void unsavedEditsAreAskedAbout_data();
     void unsavedEditsAreAskedAbout();
+    void newScriptBelongsToNoFile();
     void savingACutScriptAsksFirst();
     void reloadsWhenTheFileChanges();
 };
@@ -222,23 +223,23 @@ void ScriptEditingTest::saveScriptAsNamesTheNewFile() {
 }
 
 void ScriptEditingTest::unsavedEditsAreAskedAbout_data() {
-    QTest::addColumn<bool>("byClosing");
+    QTest::addColumn<QString>("by");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("goesOn");
     QTest::addColumn<bool>("saved");
     const int save = static_cast<int>(Alerts::UnsavedEdits::Save);
     const int discard = static_cast<int>(Alerts::UnsavedEdits::Discard);
     const int cancel = static_cast<int>(Alerts::UnsavedEdits::Cancel);
-    for (const bool byClosing : {false, true}) {
-        const char* what = byClosing ? "closing" : "opening another";
-        QTest::addRow("%s, Save", what) << byClosing << save << true << true;
-        QTest::addRow("%s, Discard", what) << byClosing << discard << true << false;
-        QTest::addRow("%s, Cancel", what) << byClosing << cancel << false << false;
+    for (const QString& by : {QStringLiteral("opening another"), QStringLiteral("new script"),
+                             QStringLiteral("closing")}) {
+        QTest::addRow("%s, Save", qPrintable(by)) << by << save << true << true;
+        QTest::addRow("%s, Discard", qPrintable(by)) << by << discard << true << false;
+        QTest::addRow("%s, Cancel", qPrintable(by)) << by << cancel << false << false;
     }
 }
 
 void ScriptEditingTest::unsavedEditsAreAskedAbout() {
-    QFETCH(bool, byClosing);
+    QFETCH(QString, by);
     QFETCH(int, answer);
     QFETCH(bool, goesOn);
     QFETCH(bool, saved);
@@ -250,16 +251,43 @@ void ScriptEditingTest::unsavedEditsAreAskedAbout() {
     QTest::keyClicks(harness.editor(), QStringLiteral("STATS=ON"));
     harness.alerts.unsavedAnswers.push_back(static_cast<Alerts::UnsavedEdits>(answer));
 
-    if (byClosing) {
+    const std::string edited("PLAYERS=2\r\nSTATS=ON");
+    if (by == QStringLiteral("closing")) {
         QCOMPARE(harness.window.close(), goesOn);
         QCOMPARE(harness.window.isVisible(), !goesOn);
+    } else if (by == QStringLiteral("new script")) {
+        harness.action("newScriptAction")->trigger();
+        QCOMPARE(harness.script(), goesOn ? defaultScript() : edited);
     } else {
         harness.click("openScriptButton", other);
-        QCOMPARE(harness.script(), goesOn ? std::string("PLAYERS=3\r\n") : std::string("PLAYERS=2\r\nSTATS=ON"));
+        QCOMPARE(harness.script(), goesOn ? std::string("PLAYERS=3\r\n") : edited);
     }
     QCOMPARE(harness.alerts.questions,
              QStringList{QStringLiteral("The script 'first.TXT' has unsaved edits.\nSave them first?")});
     QCOMPARE(WindowHarness::readFile(path), saved ? QByteArray("PLAYERS=2\r\nSTATS=ON") : QByteArray("PLAYERS=2\r\n"));
+}
+
+// After New Script the file that was open is neither reloaded nor written.
+void ScriptEditingTest::newScriptBelongsToNoFile() {
+    WindowHarness harness;
+    const QString path = harness.writeFile(QStringLiteral("old.TXT"), "PLAYERS=2\r\n");
+    harness.click("openScriptButton", path);
+    harness.editor()->setFocus();
+    QTest::keySequence(harness.editor(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    QCOMPARE(harness.script(), defaultScript());
+    QVERIFY(!harness.editor()->document()->isModified());
+    QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QString());
+
+    harness.writeFile(QStringLiteral("old.TXT"), "PLAYERS=4\r\n");
+    QTest::qWait(500);
+    QCOMPARE(harness.script(), defaultScript());
+
+    const QString saved = harness.path(QStringLiteral("new.TXT"));
+    harness.dialogs.answers.push_back(saved);
+    harness.action("saveScriptAction")->trigger();
+    QCOMPARE(harness.dialogs.requests.back().kind, QStringLiteral("save"));
+    QCOMPARE(WindowHarness::readFile(saved), bytesOf(defaultScript()));
+    QCOMPARE(WindowHarness::readFile(path), QByteArray("PLAYERS=4\r\n"));
 }
 
 void ScriptEditingTest::savingACutScriptAsksFirst() {
