@@ -107,7 +107,9 @@ CommandLine parseCommandLine(int argc, char** argv) {
         levelOption->excludes(single);
     seedsOption->excludes(levelOption);
     levelOption->excludes("SCRIPT");
-    app.footer("Exit status: 0 success, 1 the script failed, 2 usage or file error, 3 stopped by --timeout.");
+    app.footer(
+        "Exit status: 0 success, 1 the script failed, 2 usage or file error, 3 stopped by --timeout; "
+        "130 a seed test stopped by Ctrl-C (143 by SIGTERM), after the summary of the runs done.");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -5,6 +5,7 @@
 
 #include "FileIO.h"
 #include "HtmlReport.h"
+#include "InterruptStop.h"
 #include "ProgressBar.h"
 #include "SweepArguments.h"
 #include "SweepOutput.h"
@@ -51,13 +52,17 @@ int runSeedsCommand(const SeedsOptions& options) {
     if (const std::string problem = request.problem(); !problem.empty()) return reportFailure("--seeds: " + problem, options.json);
 
     analysis::SweepResult result;
+    int stopSignal = 0;
     {
         ProgressBar bar;
+        InterruptStop interrupt;
         analysis::SweepControl control;
         control.progress = [&bar](const analysis::SweepProgress& progress) {
             bar.update(progress.done, progress.total);
         };
+        control.stop = interrupt.flag();
         result = analysis::RunSeedSweep(request, control);
+        stopSignal = interrupt.signal();
     }
 
     if (!options.report.empty()) {
@@ -75,6 +80,7 @@ int runSeedsCommand(const SeedsOptions& options) {
         std::cout << sweepText(heading, result);
         if (!options.report.empty()) std::cout << "Report : " << options.report << '\n';
     }
+    if (stopSignal != 0) return ExitSignalBase + stopSignal;
     return result.summary.succeeded == result.summary.runs ? ExitOk : ExitScriptFailed;
 }
 
