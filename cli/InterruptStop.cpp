@@ -1,6 +1,7 @@
 #include "InterruptStop.h"
 
 #include <csignal>
+#include <iterator>
 
 namespace cli {
 
