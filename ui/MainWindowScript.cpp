@@ -148,7 +148,8 @@ void MainWindow::stopWatchingScript() {
 
 // A file replaced by renaming (as this window and most editors save) is a new
 // file to the watcher, so the path is watched again. Edits in the editor win:
-// the file is reloaded only when there are none.
+// the file is reloaded only when there are none, and Ctrl+Z takes a reload
+// back like any edit.
 void MainWindow::reloadScriptFromDisk() {
     if (scriptPath_.isEmpty()) return;
     if (!scriptWatcher.files().contains(scriptPath_) && QFileInfo::exists(scriptPath_))
@@ -160,7 +161,7 @@ void MainWindow::reloadScriptFromDisk() {
 
     const int line = scriptEditor.cursorLine();
     const int column = scriptEditor.textCursor().positionInBlock() + 1;
-    scriptEditor.setScript(script->text);
+    scriptEditor.replaceScript(script->text);
     scriptEditor.document()->setModified(false);
     scriptWasCut_ = script->cut;
     scriptEditor.goToLine(line, column);

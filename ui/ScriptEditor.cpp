@@ -87,6 +87,12 @@ void ScriptEditor::setScript(const std::string& bytes) {
     setPlainText(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
+void ScriptEditor::replaceScript(const std::string& bytes) {
+    QTextCursor everything(document());
+    everything.select(QTextCursor::Document);
+    everything.insertText(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 void ScriptEditor::setDiagnostics(std::vector<script::Diagnostic> diagnostics) {
     diagnostics_ = std::move(diagnostics);
     refreshSelections();

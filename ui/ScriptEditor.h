@@ -24,7 +24,10 @@ public:
     // beyond the single-byte code page becomes '?') and CR LF line ends.
     std::string script() const;
     // Shows `bytes` as one character per byte; any line end ends a line.
+    // A new document: the undo history starts again.
     void setScript(const std::string& bytes);
+    // The same, as one edit that Ctrl+Z takes back.
+    void replaceScript(const std::string& bytes);
 
     void setDiagnostics(std::vector<script::Diagnostic> diagnostics);
     const std::vector<script::Diagnostic>& diagnostics() const { return diagnostics_; }

@@ -320,6 +320,15 @@ void ScriptEditingTest::reloadsWhenTheFileChanges() {
     harness.writeFile(QStringLiteral("live.TXT"), "PLAYERS=4\r\n");
     QTRY_COMPARE(harness.script(), std::string("PLAYERS=4\r\n"));
 
+    // A reload is an edit like any other: Ctrl+Z brings back what was there.
+    harness.editor()->setFocus();
+    QTest::keySequence(harness.editor(), QKeySequence::Undo);
+    QCOMPARE(harness.script(), std::string("PLAYERS=2\r\nSTATS=ON\r\n"));
+    QVERIFY(harness.editor()->document()->isModified());
+    QTest::keySequence(harness.editor(), QKeySequence::Redo);
+    QCOMPARE(harness.script(), std::string("PLAYERS=4\r\n"));
+    QVERIFY(!harness.editor()->document()->isModified());
+
     QTest::keyClicks(harness.editor(), QStringLiteral("// mine"));
     const std::string edited = harness.script();
     harness.writeFile(QStringLiteral("live.TXT"), "PLAYERS=3\r\n");
