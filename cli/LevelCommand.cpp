@@ -10,6 +10,7 @@
 #include "analysis/Fairness.h"
 #include "analysis/LevelFigures.h"
 #include "level/BoundedRead.h"
+#include "level/NativePath.h"
 #include "level/LevelFiles.h"
 #include "level/LevelLayout.h"
 
@@ -52,7 +53,7 @@ int runLevelCommand(const LevelOptions& options) {
     std::string header;
     const std::string besideLevel = files::headerPathFor(options.levelPath);
     std::error_code code;
-    if (std::filesystem::exists(besideLevel, code)) {
+    if (std::filesystem::exists(files::nativePath(besideLevel), code)) {
         const files::BoundedRead headerRead = files::readBounded(besideLevel, level::HeaderBytes + 1);
         if (!headerRead.ok())
             return reportFailure("cannot read header " + besideLevel + ": " + headerRead.error, options.json);

@@ -14,6 +14,7 @@
 #include "RunReport.h"
 #include "RunTimeout.h"
 #include "SeedsCommand.h"
+#include "Utf8Arguments.h"
 #include "analysis/Fairness.h"
 #include "level/LevelFiles.h"
 
@@ -95,7 +96,8 @@ int exitCodeOf(const GenerationResult& generated) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const CommandLine commandLine = parseCommandLine(argc, argv);
+    Utf8Arguments arguments(argc, argv);
+    const CommandLine commandLine = parseCommandLine(arguments.count(), arguments.values());
     RunReport report;
     if (!commandLine.options) {
         if (commandLine.usageError.empty()) return commandLine.exitCode;  // help or version

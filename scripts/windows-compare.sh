@@ -102,5 +102,33 @@ for script in *.txt; do
         done
     done
 done
+# File names outside the Windows code page: a script in a Cyrillic folder,
+# the level pair and picture written to another, and the level read back.
+mkdir -p "Карты" "linux/Уровни" "windows/Уровни"
+cp archipelago.txt "Карты/остров.txt"
+for platform in linux windows; do
+    tool=("$linux_tool")
+    [ "$platform" = windows ] && tool=(wine "$windows_tool")
+    status=0
+    "${tool[@]}" "Карты/остров.txt" --seed 7 --output "$platform/Уровни/LEVL0001.DAT" --png "$platform/Уровни/вид.png" \
+        --quiet >"$platform/unicode.out" 2>&1 || status=$?
+    "${tool[@]}" --level "$platform/Уровни/LEVL0001.DAT" 2>&1 | tr -d '\r' | sed "s|$platform/||" >"$platform/unicode-level.out" ||
+        status=$?
+    echo "$status" >"$platform/unicode.status"
+done
+runs=$((runs + 1))
+if ! cmp -s linux/unicode.status windows/unicode.status; then
+    echo "DIFFERENT file names outside the code page: exit status $(cat linux/unicode.status) on Linux, $(cat windows/unicode.status) on Windows"
+    cat windows/unicode.out windows/unicode-level.out | sed 's/^/    /'
+    differences=$((differences + 1))
+else
+    for file in Уровни/LEVL0001.DAT Уровни/LEVL0001.hdr Уровни/вид.png unicode-level.out; do
+        if ! cmp -s "linux/$file" "windows/$file"; then
+            echo "DIFFERENT file names outside the code page: $file"
+            differences=$((differences + 1))
+        fi
+    done
+fi
+
 echo "$runs runs, $differences differences between the Linux and the Windows tool"
 [ "$differences" -eq 0 ]

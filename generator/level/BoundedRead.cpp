@@ -1,6 +1,7 @@
 #include "BoundedRead.h"
 
 #include "FileKinds.h"
+#include "NativePath.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -43,6 +44,14 @@ BoundedRead readFrom(std::FILE* source, std::size_t limit) {
     return read;
 }
 
+std::FILE* openForReading(const fs::path& path) {
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
 BoundedRead failed(std::string reason) {
     BoundedRead read;
     read.error = std::move(reason);
@@ -53,13 +62,14 @@ BoundedRead failed(std::string reason) {
 
 BoundedRead readBounded(const std::string& path, std::size_t limit, Sources sources) {
     try {
+        const fs::path native = nativePath(path);
         std::error_code code;
-        const fs::file_status status = fs::status(path, code);
+        const fs::file_status status = fs::status(native, code);
         if (code) return failed(code.message());
         if (std::string why = refusal(status.type(), sources); !why.empty()) return failed(std::move(why));
 
         // Read-only: a failing close loses nothing, so its result is not looked at.
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openForReading(native), &std::fclose);
         if (!file) return failed(reasonFor(errno));
         return readFrom(file.get(), limit);
     } catch (const std::exception& error) {

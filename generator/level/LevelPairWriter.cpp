@@ -1,5 +1,7 @@
 #include "LevelPairWriter.h"
 
+#include "NativePath.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -12,7 +14,7 @@ namespace {
 bool sameFile(const PreparedFile& first, const PreparedFile& second) {
     std::error_code code;
     return first.targetPath() == second.targetPath() ||
-           std::filesystem::equivalent(first.targetPath(), second.targetPath(), code);
+           std::filesystem::equivalent(nativePath(first.targetPath()), nativePath(second.targetPath()), code);
 }
 
 }  // namespace
