@@ -11,6 +11,12 @@
 #include <memory>
 #include <system_error>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace files {
 
 namespace {
@@ -52,6 +58,42 @@ std::FILE* openForReading(const fs::path& path) {
 #endif
 }
 
+#ifndef _WIN32
+fs::file_type typeOf(mode_t mode) {
+    if (S_ISREG(mode)) return fs::file_type::regular;
+    if (S_ISDIR(mode)) return fs::file_type::directory;
+    if (S_ISFIFO(mode)) return fs::file_type::fifo;
+    if (S_ISCHR(mode)) return fs::file_type::character;
+    if (S_ISBLK(mode)) return fs::file_type::block;
+    if (S_ISSOCK(mode)) return fs::file_type::socket;
+    return fs::file_type::unknown;
+}
+#endif
+
+// A regular file only, decided on what was opened rather than on a look at
+// the name before: a FIFO renamed into the file's place in between is opened
+// without waiting for a writer, seen for what it is and refused.
+std::FILE* openRegularFile(const fs::path& path, [[maybe_unused]] std::string& refusal) {
+#ifdef _WIN32
+    return openForReading(path);  // a named pipe cannot take a file's name here
+#else
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return nullptr;
+    struct stat opened {};
+    const int flags = ::fstat(descriptor, &opened) == 0 ? ::fcntl(descriptor, F_GETFL) : -1;
+    if (flags >= 0 && !S_ISREG(opened.st_mode)) refusal = notARegularFile(typeOf(opened.st_mode));
+    std::FILE* file = nullptr;
+    if (flags >= 0 && refusal.empty() && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
+        file = ::fdopen(descriptor, "rb");
+    if (file == nullptr) {
+        const int error = errno;
+        ::close(descriptor);
+        errno = error;
+    }
+    return file;
+#endif
+}
+
 BoundedRead failed(std::string reason) {
     BoundedRead read;
     read.error = std::move(reason);
@@ -69,7 +111,12 @@ BoundedRead readBounded(const std::string& path, std::size_t limit, Sources sour
         if (std::string why = refusal(status.type(), sources); !why.empty()) return failed(std::move(why));
 
         // Read-only: a failing close loses nothing, so its result is not looked at.
-        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openForReading(native), &std::fclose);
+        std::string refused;
+        errno = 0;
+        const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+            sources == Sources::RegularFiles ? openRegularFile(native, refused) : openForReading(native),
+            &std::fclose);
+        if (!refused.empty()) return failed(std::move(refused));
         if (!file) return failed(reasonFor(errno));
         return readFrom(file.get(), limit);
     } catch (const std::exception& error) {

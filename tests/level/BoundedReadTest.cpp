@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -190,3 +191,51 @@ TEST(BoundedStandardInput, EndlessPipeStopsOneBytePastTheLimit) {
 }
 
 }  // namespace
+
+// A FIFO renamed into a script's place while the window reads it: whatever the
+// moment, the read ends (with the file's bytes or with the refusal) instead of
+// waiting for a writer that never comes.
+class SwappedFile : public ScratchFolder {};
+
+TEST_F(SwappedFile, FifoSwappedInWhileTheWindowReadsNeverBlocks) {
+    constexpr int Swaps = 2000;
+    const fs::path target = folder / "swapped.TXT";
+    writeFile(target, "PLAYERS=2\r\n");
+    std::atomic<int> swaps{0};
+    std::atomic<bool> readerEnded{false};
+    std::vector<fs::path> fifos;  // kept by name so that a blocked reader can be set free
+    std::thread swapper([&] {
+        for (; swaps < Swaps && !readerEnded; ++swaps) {
+            const fs::path file = folder / "file.new";
+            writeFile(file, "PLAYERS=3\r\n");
+            fs::rename(file, target);
+            const fs::path fifo = folder / ("fifo-" + std::to_string(swaps));
+            if (::mkfifo(fifo.c_str(), 0600) != 0) break;
+            fifos.push_back(fifo);
+            ::link(fifo.c_str(), (folder / "fifo.new").c_str());
+            fs::rename(folder / "fifo.new", target);
+        }
+    });
+
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        for (; swaps < Swaps; ++reads) {
+            const files::BoundedRead read = files::readBounded(target.string(), 100, Sources::RegularFiles);
+            EXPECT_TRUE(read.ok() ? read.bytes.starts_with("PLAYERS=")
+                                  : read.error.find("not a regular file") != std::string::npos)
+                << read.error;
+        }
+        readerEnded = true;
+    });
+    swapper.join();
+    for (int waited = 0; !readerEnded && waited < 5000; waited += 10)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const bool blocked = !readerEnded;
+    if (blocked)  // a writer on every FIFO ends the blocked open
+        for (const fs::path& fifo : fifos) {
+            const int end = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (end >= 0) ::close(end);
+        }
+    reader.join();
+    EXPECT_FALSE(blocked) << "a read waited on a FIFO after " << reads << " reads";
+}
