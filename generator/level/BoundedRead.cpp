@@ -73,7 +73,7 @@ fs::file_type typeOf(mode_t mode) {
 // A regular file only, decided on what was opened rather than on a look at
 // the name before: a FIFO renamed into the file's place in between is opened
 // without waiting for a writer, seen for what it is and refused.
-std::FILE* openRegularFile(const fs::path& path, [[maybe_unused]] std::string& refusal) {
+std::FILE* openRegularFile(const fs::path& path, [[maybe_unused]] std::string& refused) {
 #ifdef _WIN32
     return openForReading(path);  // a named pipe cannot take a file's name here
 #else
@@ -81,9 +81,9 @@ std::FILE* openRegularFile(const fs::path& path, [[maybe_unused]] std::string& r
     if (descriptor < 0) return nullptr;
     struct stat opened {};
     const int flags = ::fstat(descriptor, &opened) == 0 ? ::fcntl(descriptor, F_GETFL) : -1;
-    if (flags >= 0 && !S_ISREG(opened.st_mode)) refusal = notARegularFile(typeOf(opened.st_mode));
+    if (flags >= 0 && !S_ISREG(opened.st_mode)) refused = notARegularFile(typeOf(opened.st_mode));
     std::FILE* file = nullptr;
-    if (flags >= 0 && refusal.empty() && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
+    if (flags >= 0 && refused.empty() && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
         file = ::fdopen(descriptor, "rb");
     if (file == nullptr) {
         const int error = errno;

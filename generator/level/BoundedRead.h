@@ -20,7 +20,7 @@ struct BoundedRead {
 
 enum class Sources {
     Any,           // FIFOs and devices too: that is how pipes reach a command-line tool
-    RegularFiles,  // anything else is refused before it is opened, so nothing can block
+    RegularFiles,  // anything else is refused unread, opened if at all without waiting, so nothing can block
 };
 
 BoundedRead readBounded(const std::string& path, std::size_t limit, Sources sources = Sources::Any);
