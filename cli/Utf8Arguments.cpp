@@ -1,9 +1,10 @@
 #include "Utf8Arguments.h"
 
 #ifdef _WIN32
+// clang-format off: shellapi.h needs windows.h first
 #include <windows.h>
-
 #include <shellapi.h>
+// clang-format on
 #endif
 
 namespace cli {

@@ -1,8 +1,5 @@
 #include "BoundedRead.h"
 
-#include "FileKinds.h"
-#include "NativePath.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+
+#include "FileKinds.h"
+#include "NativePath.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -114,8 +114,7 @@ BoundedRead readBounded(const std::string& path, std::size_t limit, Sources sour
         std::string refused;
         errno = 0;
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-            sources == Sources::RegularFiles ? openRegularFile(native, refused) : openForReading(native),
-            &std::fclose);
+            sources == Sources::RegularFiles ? openRegularFile(native, refused) : openForReading(native), &std::fclose);
         if (!refused.empty()) return failed(std::move(refused));
         if (!file) return failed(reasonFor(errno));
         return readFrom(file.get(), limit);

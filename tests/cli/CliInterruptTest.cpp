@@ -1,12 +1,12 @@
 // Ctrl-C or SIGTERM during a seed test: the tool stops soon, still prints the
 // summary of the runs it finished, and exits with 128 + the signal.
 
-#include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <spawn.h>
 
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
-#include <spawn.h>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
