@@ -1,7 +1,8 @@
 #include "Utf8Arguments.h"
 
 #ifdef _WIN32
-// clang-format off: shellapi.h needs windows.h first
+// shellapi.h needs windows.h first
+// clang-format off
 #include <windows.h>
 #include <shellapi.h>
 // clang-format on
