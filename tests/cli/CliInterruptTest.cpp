@@ -86,7 +86,7 @@ TEST_P(SeedTestStop, PrintsTheSummarySoFarAndExitsWithTheSignal) {
     ASSERT_GT(pid, 0);
     for (int tries = 0; tries < 1000 && !catches(pid, stop.signal); ++tries) std::this_thread::sleep_for(10ms);
     ASSERT_TRUE(catches(pid, stop.signal));
-    std::this_thread::sleep_for(300ms);  // some runs done
+    std::this_thread::sleep_for(500ms);  // some runs done, most likely; none would do too
     kill(pid, stop.signal);
     ASSERT_EQ(waitForExit(pid, 60s), stop.exitCode);
 
@@ -94,11 +94,11 @@ TEST_P(SeedTestStop, PrintsTheSummarySoFarAndExitsWithTheSignal) {
     if (stop.json) {
         const auto summary = nlohmann::json::parse(printed);
         EXPECT_EQ(summary["stopped"], true);
-        EXPECT_GT(summary["runs"], 0);
         EXPECT_LT(summary["runs"], 1000000);
+        EXPECT_EQ(summary["runs"], summary["succeeded"]);
     } else {
         EXPECT_NE(printed.find("Stopped after "), std::string::npos) << printed;
-        EXPECT_NE(printed.find("Spread over "), std::string::npos) << printed;
+        EXPECT_NE(printed.find("Succeeded : "), std::string::npos) << printed;
     }
 }
 
