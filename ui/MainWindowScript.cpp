@@ -10,6 +10,7 @@
 #include "FileBytes.h"
 #include "FileDialogs.h"
 #include "MainWindow.h"
+#include "UnstorableCharacters.h"
 #include "WindowSettings.h"
 #include "WindowState.h"
 #include "level/LevelFiles.h"
@@ -174,7 +175,8 @@ void MainWindow::scriptEdited() {
 }
 
 void MainWindow::checkScript() {
-    std::vector<script::Diagnostic> found = script::checkScript(scriptEditor.script(), state_.players);
+    std::vector<script::Diagnostic> found =
+        withUnstorableCharacters(script::checkScript(scriptEditor.script(), state_.players), *scriptEditor.document());
     problemList.clear();
     for (const script::Diagnostic& diagnostic : found) {
         auto* item = new QListWidgetItem(QStringLiteral("Line %1, column %2: %3: %4")

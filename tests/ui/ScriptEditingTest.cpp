@@ -54,6 +54,7 @@ private slots:
     void generateRunsWhatIsTyped();
     void failingLineIsMarked();
     void checkerMarksFollowTyping();
+    void charactersBeyondOneByteAreMarked();
     void highlighting_data();
     void highlighting();
     void saveScriptWritesCrLfWhole();
@@ -110,6 +111,25 @@ void ScriptEditingTest::failingLineIsMarked() {
     QCOMPARE(harness.editor()->failedLine(), 0);
     harness.generate();
     QCOMPARE(harness.control<QLabel>("resultLine")->text(), QStringLiteral("Error on Line 3 - SMOOTH="));
+}
+
+// A pasted curly quote or an emoji is saved and run as '?': the editor says
+// so where it is, and a Latin-1 letter is left alone.
+void ScriptEditingTest::charactersBeyondOneByteAreMarked() {
+    WindowHarness harness;
+    harness.editor()->selectAll();
+    harness.editor()->insertPlainText(QStringLiteral("DESCRIPTION=Caf\u00e9\u2019s\nAUTHOR=Me \U0001F600 again"));
+    QCOMPARE(harness.script(), std::string("DESCRIPTION=Caf\xe9?s\r\nAUTHOR=Me ?? again"));
+    QStringList listed;
+    const auto* problems = harness.control<QListWidget>("problemList");
+    for (int k = 0; k < problems->count(); ++k) listed << problems->item(k)->text();
+    QCOMPARE(listed, (QStringList{
+                         QStringLiteral("Line 1, column 17: warning: U+2019 is not a single-byte character: it is "
+                                        "saved and run as ?"),
+                         QStringLiteral("Line 2, column 11: warning: U+1F600 is not a single-byte character: it is "
+                                        "saved and run as ?"),
+                     }));
+    QCOMPARE(underlines(harness.editor()).size(), 2);
 }
 
 void ScriptEditingTest::checkerMarksFollowTyping() {
