@@ -68,8 +68,6 @@ GenerationResult Generator::GenerateMap(std::string script, std::uint8_t players
     result.objectCount = state->image.objectCount();
     result.header = std::move(state->header);
     result.level = state->image.release();
-    // An OB line may append a record whose model and type are 0, so the
-    // appended records are read by count, not up to the first empty slot.
     result.sites = analysis::objectsOfLevel(result.level).sites;  // the one reader of site records
     return result;
 }

@@ -14,6 +14,7 @@
 
 #include "LevelObjects.h"
 #include "level/LevelLayout.h"
+#include "terrain/TerrainGrids.h"
 
 namespace analysis {
 
@@ -21,11 +22,11 @@ namespace {
 
 using level::MapSize;
 
-int wrapped(int coordinate) { return coordinate & (MapSize - 1); }
+using terrain::wrap;
 
 // The shortest step from one coordinate to another round the map, -63..64.
 int torusDelta(int from, int to) {
-    const int forward = wrapped(to - from);
+    const int forward = wrap(to - from);
     return forward > MapSize / 2 ? forward - MapSize : forward;
 }
 
@@ -66,7 +67,7 @@ private:
     static constexpr unsigned Last = MapSize - 1;  // also the mask that wraps a coordinate
 
     static unsigned index(int x, int y) {
-        return static_cast<unsigned>(wrapped(MapSize - 1 - y) * MapSize + wrapped(x));
+        return static_cast<unsigned>(wrap(MapSize - 1 - y) * MapSize + wrap(x));
     }
 
     // Every cell is marked as it is queued, so no cell is queued twice and

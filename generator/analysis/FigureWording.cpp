@@ -1,8 +1,11 @@
 #include "FigureWording.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace analysis {
+
+std::string wholeNumber(double value) { return std::to_string(std::llround(value)); }
 
 std::string twoDecimals(double value) {
     char text[32];

@@ -10,6 +10,8 @@
 
 namespace analysis {
 
+// A count's median or spread, rounded to the nearest whole number.
+std::string wholeNumber(double value);
 // A ratio or distance with two decimals.
 std::string twoDecimals(double value);
 // "island 0.58, land 0.80, trees 0.50, wildies 0.90, nearest rival 0.95"

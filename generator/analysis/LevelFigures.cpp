@@ -17,8 +17,6 @@ namespace analysis {
 
 namespace {
 
-constexpr std::size_t HeaderPlayersByte = 88;
-
 // The level's heights on the generator's grid (x west to east, y as scripts
 // count it), held to 32767 so that the survey's 16-bit highest land cannot wrap.
 std::unique_ptr<terrain::HeightCells> heightsOf(const std::string& level) {
@@ -55,7 +53,7 @@ LevelFigures figuresOfLevel(const std::string& level, const std::string& header)
     statistics.heads = static_cast<std::int16_t>(objects.heads);
     figures.objects = objects.objects;
     figures.sites = objects.sites;
-    statistics.players = header.size() == level::HeaderBytes ? static_cast<std::uint8_t>(header[HeaderPlayersByte])
+    statistics.players = header.size() == level::HeaderBytes ? static_cast<std::uint8_t>(header[level::HeaderPlayersByte])
                                                              : playersWithSites(figures.sites);
     return figures;
 }

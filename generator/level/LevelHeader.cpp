@@ -32,7 +32,7 @@ std::string WriteHeader(const HeaderValues& values, std::uint8_t players, bool g
         put(i, sp[i]);
         put(4 + i, hu[i]);
     }
-    put(88, players);
+    put(HeaderPlayersByte, players);
     put(89, 130);
     put(90, 130);
     put(91, 130);

@@ -12,6 +12,7 @@ namespace level {
 constexpr int MapSize = 128;                 // cells per side
 constexpr std::size_t ImageBytes = 192137;   // level file
 constexpr std::size_t HeaderBytes = 616;     // header file
+constexpr std::size_t HeaderPlayersByte = 88;  // the header's player count
 constexpr std::size_t HeightAreaBytes = 32768;
 constexpr std::size_t RecordBytes = 55;
 constexpr int RecordSlots = 2000;

@@ -13,7 +13,8 @@
 // that is not a regular file, or that we may not write, is refused with the
 // reason before anything is written.
 //
-// This file and its source are the only places with code per platform.
+// The platform's own calls for writing live here and in its source; reading
+// has its own in BoundedRead, and names NativePath.
 
 #include <memory>
 #include <string>

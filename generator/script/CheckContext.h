@@ -119,12 +119,14 @@ public:
     // Readings of parameter k as the interpreter makes them. Each reports why
     // the text cannot be read (with `chance`) and gives nothing then.
     std::optional<Interval> drawn(int k, Chance chance);
-    std::optional<int> lowCount(int k, Chance chance);
+    // A count below 1 makes the line do nothing: it is noted with
+    // `nothingDone(count)`, and gives nothing either.
+    std::optional<int> lowCount(int k, Chance chance, std::string (*nothingDone)(int count));
     std::optional<float> lowReal(int k, Chance chance);
 
-    // The lower corner of a placement box, parameters `first` (x) and first + 1
-    // (y): the generator clamps it into the map, which the writer may not mean.
-    void warnLowCornerClamped(int first, const Interval& xMin, const Interval& yMin);
+    // A coordinate of parameter k that the generator clamps into the map
+    // without a word, which the writer may not mean.
+    void warnClamped(int k, const Interval& value);
 
 private:
     std::vector<Diagnostic>& out_;

@@ -255,7 +255,7 @@ std::optional<Interval> LineCheck::drawn(int k, Chance chance) {
     return results;
 }
 
-std::optional<int> LineCheck::lowCount(int k, Chance chance) {
+std::optional<int> LineCheck::lowCount(int k, Chance chance, std::string (*nothingDone)(int count)) {
     const ParameterPiece* given = piece(k);
     if (missing(k)) {
         fault(chance, k, spanOf(k), "missing: write how many, for example " + std::string(command.keyword) + "=1");
@@ -270,6 +270,10 @@ std::optional<int> LineCheck::lowCount(int k, Chance chance) {
     else if (hasFraction(given->low))
         note(k, given->whole,
              given->low + " is rounded to " + std::to_string(count) + " (halves go to the even neighbour)");
+    if (count < 1) {
+        note(k, spanOf(k), nothingDone(count));
+        return std::nullopt;
+    }
     return count;
 }
 
@@ -288,15 +292,11 @@ std::optional<float> LineCheck::lowReal(int k, Chance chance) {
     return value;
 }
 
-void LineCheck::warnLowCornerClamped(int first, const Interval& xMin, const Interval& yMin) {
-    int k = first;
-    for (const Interval* low : {&xMin, &yMin}) {
-        if (!low->within(0, 127))
-            warning(k, spanOf(k),
-                    rangeText(*low) + " lies outside the map (0 to 127) and is used as " +
-                        (low->max < 0 ? "0" : low->min > 127 ? "127" : "0 or 127"));
-        ++k;
-    }
+void LineCheck::warnClamped(int k, const Interval& value) {
+    if (value.within(0, 127)) return;
+    warning(k, spanOf(k),
+            rangeText(value) + " lies outside the map (0 to 127) and is used as " +
+                (value.max < 0 ? "0" : value.min > 127 ? "127" : "0 or 127"));
 }
 
 }  // namespace script::check

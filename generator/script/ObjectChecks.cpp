@@ -3,12 +3,13 @@
 
 #include <cmath>
 
+#include "../level/LevelLayout.h"
 #include "CheckContext.h"
 
 namespace script::check {
 namespace {
 
-constexpr long long RecordSlots = 2000;
+constexpr long long RecordSlots = level::RecordSlots;
 constexpr long long CounterLimit = 32767;  // the generator counts wildies and trees in 16 bits
 
 // Whether every value of `values` that lies in [low, high] is one of `allowed`.
@@ -154,7 +155,8 @@ void checkScatter(LineCheck& check, RunState& state) {
                             "line; write 0 to 127");
         ++k;
     }
-    check.warnLowCornerClamped(2, *xMin, *yMin);
+    check.warnClamped(2, *xMin);
+    check.warnClamped(3, *yMin);
 
     const std::string things = wildies ? "wildies" : "trees";
     if (*density < 0)
@@ -198,12 +200,10 @@ void checkScatter(LineCheck& check, RunState& state) {
 }
 
 void checkObjects(LineCheck& check, RunState& state) {
-    const auto count = check.lowCount(1, Chance::Certain);
+    const auto count = check.lowCount(1, Chance::Certain, [](int none) {
+        return "a count of " + std::to_string(none) + " places no object";
+    });
     if (!count) return;
-    if (*count < 1) {
-        check.note(1, check.spanOf(1), "a count of " + std::to_string(*count) + " places no object");
-        return;
-    }
     const auto model = check.drawn(2, Chance::Certain);
     const auto type = check.drawn(3, Chance::Certain);
     const auto owner = check.drawn(4, Chance::Certain);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "../Generator.h"
+#include "../level/LevelFiles.h"
 #include "CheckContext.h"
 #include "ScriptLines.h"
 
@@ -18,9 +20,9 @@ using check::RunState;
 
 // The interpreter's limits on what it cuts into lines, and the file reader's
 // on what it reads.
-constexpr int MaxLines = 200;
-constexpr std::size_t MaxCharacters = 32767;
-constexpr std::size_t FileByteLimit = 10000;
+constexpr int MaxLines = Generator::MaxScriptLines;
+constexpr std::size_t MaxCharacters = Generator::MaxScriptChars;
+constexpr std::size_t FileByteLimit = files::ScriptByteLimit;
 
 std::size_t editDistance(std::string_view a, std::string_view b) {
     std::vector<std::size_t> row(b.size() + 1);
@@ -181,17 +183,8 @@ private:
                      std::string(word.substr(0, 2)) + " is none); did you mean " + std::string(nearestKeyword(word)) +
                      "?";
         }
-        const std::string message = "the run stops here with \"Unrecognised Command! \": " + reason;
-        Diagnostic diagnostic;
-        diagnostic.line = line.number;
-        diagnostic.column = span.start + 1;
-        diagnostic.length = span.length;
-        diagnostic.offset = line.offset + static_cast<std::size_t>(span.start);
-        diagnostic.severity = Severity::Error;
-        diagnostic.message = message;
-        diagnostic.mayStopRun = true;
-        diagnostic.reportedLine = line.number;
-        diagnostics_.push_back(std::move(diagnostic));
+        scriptDiagnostic(Severity::Error, line.offset + static_cast<std::size_t>(span.start), span.length,
+                         "the run stops here with \"Unrecognised Command! \": " + reason, line.number);
     }
 
     // The letters after the first two are not read, so a misspelt keyword

@@ -146,7 +146,8 @@ void checkSite(LineCheck& check, RunState& state) {
                         "a negative upper bound cannot be put in order and the line fails; write 0 to 127");
         ++k;
     }
-    check.warnLowCornerClamped(4, *xMin, *yMin);
+    check.warnClamped(4, *xMin);
+    check.warnClamped(5, *yMin);
     if (const Chance badPlayer = outside(*player, 0, 3); badPlayer != Chance::Never)
         check.fault(both(carried, badPlayer), 1, check.spanOf(1),
                     "player numbers are 0 to 3 (the first player is 0): with " + rangeText(*player) +

@@ -3,27 +3,12 @@
 #include "CheckContext.h"
 
 namespace script::check {
-namespace {
-
-// A first corner outside the map is clamped onto it without a word.
-void checkClampedCorner(LineCheck& check, int k, const Interval& value) {
-    if (value.within(0, 127)) return;
-    check.warning(k, check.spanOf(k),
-                  rangeText(value) + " lies outside the map (0 to 127) and is used as " +
-                      (value.max < 0     ? "0"
-                       : value.min > 127 ? "127"
-                                         : "0 or 127"));
-}
-
-}  // namespace
 
 void checkIsland(LineCheck& check, RunState& state) {
-    const auto count = check.lowCount(1, Chance::Certain);
+    const auto count = check.lowCount(1, Chance::Certain, [](int none) {
+        return "a count of " + std::to_string(none) + " makes no island";
+    });
     if (!count) return;
-    if (*count < 1) {
-        check.note(1, check.spanOf(1), "a count of " + std::to_string(*count) + " makes no island");
-        return;
-    }
     const auto shape = check.drawn(2, Chance::Certain);
     const auto size = check.drawn(3, Chance::Certain);
     const auto height = check.drawn(4, Chance::Certain);
@@ -35,8 +20,9 @@ void checkIsland(LineCheck& check, RunState& state) {
     if (size && size->min < 0)
         check.fault(size->max < 0 ? Chance::Certain : Chance::Possible, 3, check.spanOf(3),
                     "an island's size cannot be negative and the line fails; write 0 or more");
-    if (x1) checkClampedCorner(check, 5, *x1);
-    if (y1) checkClampedCorner(check, 6, *y1);
+    // The first corner is clamped onto the map.
+    if (x1) check.warnClamped(5, *x1);
+    if (y1) check.warnClamped(6, *y1);
     // The second corner is used as drawn. A rectangle marks every cell up to
     // it; the other shapes start or centre somewhere in the box.
     const bool alwaysRectangle = shape && shape->fixed() && shape->min == 2;
@@ -68,12 +54,9 @@ void checkIsland(LineCheck& check, RunState& state) {
 }
 
 void checkSmooth(LineCheck& check, RunState& state) {
-    const auto passes = check.lowCount(1, Chance::Certain);
+    const auto passes = check.lowCount(1, Chance::Certain,
+                                       [](int none) { return std::to_string(none) + " passes smooth nothing"; });
     if (!passes) return;
-    if (*passes < 1) {
-        check.note(1, check.spanOf(1), std::to_string(*passes) + " passes smooth nothing");
-        return;
-    }
     // A cell becomes the mean of its eight neighbours, summed in 16 bits.
     if (state.highestHeight > 4095 || state.lowestHeight < -4096)
         check.fault(Chance::Possible, 0, check.lineSpan(),
