@@ -3,10 +3,9 @@
 // full-size level and header and a result text consistent with its outcome.
 
 #include "Generator.h"
+#include "RunTimeout.h"
 #include "level/LevelLayout.h"
 
-#include <atomic>
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,10 +21,10 @@ void check(bool condition, const char* what) {
 }
 
 // Scripts can legitimately ask for minutes of work (32767 islands, dense
-// scatters over one land cell). Such runs are ended at a progress step once
-// they pass this budget: fuzzing looks for faults, and a loop that never
-// reaches a stop check is still caught by the fuzzer's own timeout.
-constexpr auto RunBudget = std::chrono::seconds(3);
+// scatters over one land cell). Such runs are stopped once they pass this
+// budget: fuzzing looks for faults, and a loop that never reaches a stop
+// check is still caught by the fuzzer's own timeout.
+constexpr double RunBudgetSeconds = 3;
 
 }  // namespace
 
@@ -40,13 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Generator generator;
     // A run past its budget is stopped through the stop flag at its next
     // progress step or long-loop check, exactly as a user's Stop would.
-    std::atomic<bool> stop{false};
-    const auto started = std::chrono::steady_clock::now();
+    const RunTimeout budget(RunBudgetSeconds);
     RunOptions options = RunOptions::withSeed(seed);
-    options.stop = &stop;
-    options.progress = [&](const ProgressReport&) {
-        if (std::chrono::steady_clock::now() - started > RunBudget) stop = true;
-    };
+    options.stop = budget.flag();
     const GenerationResult result = generator.GenerateMap(script, players, options);
 
     check(result.level.size() == level::ImageBytes, "level image size");

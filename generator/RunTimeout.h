@@ -1,14 +1,13 @@
 #pragma once
 
-// --timeout: a watchdog that sets a run's stop flag when the time is up.
+// A time limit on a run: a watchdog thread sets the run's stop flag when the
+// time is up, and the run ends at its next stop check as after a user's Stop.
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <thread>
-
-namespace cli {
 
 class RunTimeout {
 public:
@@ -27,5 +26,3 @@ private:
     bool ended_ = false;
     std::thread watchdog_;
 };
-
-}  // namespace cli

@@ -2,8 +2,6 @@
 
 #include <chrono>
 
-namespace cli {
-
 RunTimeout::RunTimeout(std::optional<double> seconds) {
     if (!seconds) return;
     const auto limit = std::chrono::duration<double>(*seconds);
@@ -21,5 +19,3 @@ RunTimeout::~RunTimeout() {
     runEnded_.notify_one();
     if (watchdog_.joinable()) watchdog_.join();
 }
-
-}  // namespace cli
