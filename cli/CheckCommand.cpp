@@ -4,6 +4,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "RunReport.h"
 #include "script/ScriptChecker.h"
 
 namespace cli {
@@ -27,8 +28,7 @@ int checkScriptFile(const std::string& file, const std::string& script, std::uin
                 {"may_stop_run", d.mayStopRun},
                 {"reported_line", d.reportedLine},
             });
-        // Script texts are bytes; replace what is not UTF-8 instead of failing.
-        std::cout << list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        printJson(list);
     } else {
         for (const script::Diagnostic& d : diagnostics)
             std::cout << file << ':' << d.line << ':' << d.column << ": " << script::severityName(d.severity) << ": "

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "FairnessOutput.h"
-#include "FileIO.h"
 #include "analysis/Fairness.h"
 #include "analysis/LevelFigures.h"
 #include "level/BoundedRead.h"
@@ -15,6 +14,7 @@
 #include "level/LevelLayout.h"
 
 #include "ExitCodes.h"
+#include "Options.h"
 #include "RunReport.h"
 
 namespace cli {
@@ -37,16 +37,14 @@ nlohmann::json statisticsJson(const MapStatistics& statistics) {
 }  // namespace
 
 int runLevelCommand(const LevelOptions& options) {
-    // One byte more than a level holds, to tell a longer file from a level.
-    const files::BoundedRead read = files::readBounded(options.levelPath, level::ImageBytes + 1);
-    const std::string& reason = read.error;
-    const std::optional<std::string> level =
-        read.ok() ? std::optional<std::string>(read.bytes) : std::optional<std::string>();
-    if (!level) return reportFailure("cannot read level " + options.levelPath + ": " + reason, options.json);
-    if (level->size() != level::ImageBytes)
+    // The reader takes one byte past the limit, which tells a longer file from a level.
+    const files::BoundedRead read = files::readBounded(options.levelPath, level::ImageBytes);
+    if (!read.ok()) return reportFailure("cannot read level " + options.levelPath + ": " + read.error, options.json);
+    const std::string& level = read.bytes;
+    if (level.size() != level::ImageBytes)
         return reportFailure("level " + options.levelPath + " is " +
-                    (level->size() > level::ImageBytes ? "more than " + std::to_string(level::ImageBytes)
-                                                       : std::to_string(level->size())) +
+                    (level.size() > level::ImageBytes ? "more than " + std::to_string(level::ImageBytes)
+                                                      : std::to_string(level.size())) +
                     " bytes; a level file is exactly " + std::to_string(level::ImageBytes) + " bytes", options.json);
 
     std::optional<std::string> headerPath;
@@ -54,28 +52,26 @@ int runLevelCommand(const LevelOptions& options) {
     const std::string besideLevel = files::headerPathFor(options.levelPath);
     std::error_code code;
     if (std::filesystem::exists(files::nativePath(besideLevel), code)) {
-        const files::BoundedRead headerRead = files::readBounded(besideLevel, level::HeaderBytes + 1);
+        const files::BoundedRead headerRead = files::readBounded(besideLevel, level::HeaderBytes);
         if (!headerRead.ok())
             return reportFailure("cannot read header " + besideLevel + ": " + headerRead.error, options.json);
         if (headerRead.bytes.size() == level::HeaderBytes) {
             header = headerRead.bytes;
             headerPath = besideLevel;
         } else {
-            std::cerr << "quenlor-rmg-cli: warning: header " << besideLevel << " is not " << level::HeaderBytes
+            std::cerr << ProgramName << ": warning: header " << besideLevel << " is not " << level::HeaderBytes
                       << " bytes; players are counted from the sites instead\n";
         }
     }
 
-    const analysis::LevelFigures figures = analysis::figuresOfLevel(*level, header);
-    const analysis::LevelFairness fairness = analysis::measureFairness(*level);
+    const analysis::LevelFigures figures = analysis::figuresOfLevel(level, header);
+    const analysis::LevelFairness fairness = analysis::measureFairness(level);
     const std::string stats = analysis::statisticsText(figures.statistics);
 
     std::optional<std::string> pngPath;
     if (!options.png.empty()) {
-        std::string failure;
-        const std::optional<std::string> png = previewPngOf(*level, failure);
-        if (png) failure = saveFile(options.png, *png);
-        if (!failure.empty()) return reportFailure("cannot write picture " + options.png + ": " + failure, options.json);
+        if (std::string message = savePicture(options.png, level); !message.empty())
+            return reportFailure(message, options.json);
         pngPath = options.png;
     }
 
@@ -90,7 +86,7 @@ int runLevelCommand(const LevelOptions& options) {
             {"fairness", fairnessJson(fairness)},
             {"png", pathOrNull(pngPath)},
         };
-        std::cout << report.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        printJson(report);
         return ExitOk;
     }
     std::cout << "Level : " << options.levelPath << '\n';

@@ -2,6 +2,7 @@
 
 #include "ExitCodes.h"
 #include "SweepArguments.h"
+#include "WholeNumber.h"
 
 #include <CLI/CLI.hpp>
 
@@ -18,12 +19,6 @@ constexpr const char* Description =
     "With --output it writes the level file and its header file, with --png a preview picture;\n"
     "without --output nothing but the picture is written. --check only checks the script.";
 
-bool wholeNumber(const std::string& text, unsigned long long& value) {
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    return !text.empty() && error == std::errc() && stop == end;
-}
-
 std::string takes(const std::string& option, const std::string& values, const std::string& given) {
     return option + " takes " + values + ", not " + (given.empty() ? "nothing" : given);
 }
@@ -34,19 +29,21 @@ std::string checkValues(Options& options, const std::string& players, const std:
                         const std::string& timeout) {
     if (!options.seeds.empty()) {
         // A seed test takes a list of counts; "any" is the script's choice there too.
-        options.playerList = players == "any" ? "?" : players;
-        if (std::string error; !parsePlayerList(options.playerList, error)) return "--players " + error;
+        std::string error;
+        const auto counts = parsePlayerList(players == "any" ? "?" : players, error);
+        if (!counts) return "--players " + error;
+        options.playerCounts = *counts;
     } else if (players == "any" || players == "?") {
         options.players = 0;
-    } else if (unsigned long long count = 0; wholeNumber(players, count) && count <= 4) {
-        options.players = static_cast<std::uint8_t>(count);
+    } else if (const auto count = wholeNumber(players, 4)) {
+        options.players = static_cast<std::uint8_t>(*count);
     } else {
         return takes("--players", "any (or ?, or 0) or 1 to 4", players);
     }
     if (!seed.empty()) {
-        unsigned long long value = 0;
-        if (!wholeNumber(seed, value) || value > 4294967295ULL) return takes("--seed", "0 to 4294967295", seed);
-        options.seed = static_cast<std::uint32_t>(value);
+        const auto value = wholeNumber(seed, UINT32_MAX);
+        if (!value) return takes("--seed", "0 to 4294967295", seed);
+        options.seed = static_cast<std::uint32_t>(*value);
     }
     if (!timeout.empty()) {
         double seconds = 0;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -24,9 +25,10 @@ struct Options {
     bool check = false;
 
     // A seed test (--seeds A-B) runs every seed of the range for each player
-    // count of `playerList` (the -p text, such as 1-4 or 1,3) on `jobs` threads.
+    // count of `playerCounts` (from the -p text, such as 1-4 or 1,3; 0 is the
+    // script's choice) on `jobs` threads.
     std::string seeds;
-    std::string playerList = "?";
+    std::vector<std::uint8_t> playerCounts;
     int jobs = 0;        // 0: one per core
     std::string report;  // the seed test's HTML page
     std::string level;   // --level: describe this level file instead of generating

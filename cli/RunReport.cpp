@@ -3,6 +3,7 @@
 #include "DrawMap.h"
 #include "ExitCodes.h"
 #include "FairnessOutput.h"
+#include "FileIO.h"
 #include "Options.h"
 #include "PngFile.h"
 
@@ -34,12 +35,22 @@ nlohmann::json pathOrNull(const std::optional<std::string>& path) {
 
 int reportFailure(const std::string& message, bool json) {
     std::cerr << ProgramName << ": " << message << '\n';
-    if (json) std::cout << nlohmann::json{{"ok", false}, {"error", message}}.dump(2) << '\n';
+    if (json) printJson(nlohmann::json{{"ok", false}, {"error", message}});
     return ExitUsageOrFile;
 }
 
 std::optional<std::string> previewPngOf(const std::string& level, std::string& reason) {
     return preview::pngOf(preview::pictureOf(level), reason);
+}
+
+std::string savePicture(const std::string& path, const std::string& level) {
+    std::string reason;
+    if (const std::optional<std::string> png = previewPngOf(level, reason)) reason = saveFile(path, *png);
+    return reason.empty() ? std::string() : "cannot write picture " + path + ": " + reason;
+}
+
+void printJson(const nlohmann::json& value) {
+    std::cout << value.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
 }
 
 void printText(const RunReport& report) {
@@ -80,8 +91,7 @@ void printJson(const RunReport& report) {
     object["png"] = pathOrNull(report.pngPath);
     object["fairness"] = report.fairness ? fairnessJson(*report.fairness) : nlohmann::json(nullptr);
     if (!report.error.empty()) object["error"] = report.error;
-    // Script texts are bytes; replace what is not UTF-8 instead of failing.
-    std::cout << object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    printJson(object);
 }
 
 }  // namespace cli

@@ -32,6 +32,12 @@ nlohmann::json pathOrNull(const std::optional<std::string>& path);
 
 // A level's PNG picture, or nothing with `reason` set.
 std::optional<std::string> previewPngOf(const std::string& level, std::string& reason);
+// Draws the level into a PNG file at `path`; the failure's message, or empty.
+std::string savePicture(const std::string& path, const std::string& level);
+
+// Any JSON value of the tool on standard output. Script texts and file names
+// are bytes: what is not UTF-8 in them is replaced instead of failing.
+void printJson(const nlohmann::json& value);
 
 void printText(const RunReport& report);
 void printJson(const RunReport& report);

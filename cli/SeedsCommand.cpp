@@ -38,8 +38,6 @@ int runSeedsCommand(const SeedsOptions& options) {
     std::string error;
     const std::optional<SeedRange> seeds = parseSeedRange(options.seeds, error);
     if (!seeds) return reportFailure("--seeds: " + error, options.json);
-    const auto playerCounts = parsePlayerList(options.players, error);
-    if (!playerCounts) return reportFailure("--players: " + error, options.json);
 
     SweepHeading heading;
     heading.script = options.scriptName;
@@ -47,7 +45,7 @@ int runSeedsCommand(const SeedsOptions& options) {
     request.script = options.script;
     request.firstSeed = seeds->first;
     request.lastSeed = seeds->last;
-    request.playerCounts = *playerCounts;
+    request.playerCounts = options.playerCounts;
     request.threads = options.jobs;
     if (const std::string problem = request.problem(); !problem.empty()) return reportFailure("--seeds: " + problem, options.json);
 
@@ -73,9 +71,8 @@ int runSeedsCommand(const SeedsOptions& options) {
 
     if (options.json) {
         nlohmann::json summary = sweepJson(heading, result);
-        summary["report"] = options.report.empty() ? nlohmann::json(nullptr) : nlohmann::json(options.report);
-        // Script texts are bytes; replace what is not UTF-8 instead of failing.
-        std::cout << summary.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+        summary["report"] = pathOrNull(options.report.empty() ? std::nullopt : std::optional(options.report));
+        printJson(summary);
     } else {
         std::cout << sweepText(heading, result);
         if (!options.report.empty()) std::cout << "Report : " << options.report << '\n';

@@ -5,7 +5,9 @@
 // the summary. Exit 0 when every run succeeded, 1 when any failed, 2 for a
 // usage or file error.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -13,7 +15,7 @@ struct SeedsOptions {
     std::string scriptName;  // as given on the command line
     std::string script;      // the script's text
     std::string seeds;       // "A-B" or "A"
-    std::string players;     // "1-4", "1,3", "?"
+    std::vector<std::uint8_t> playerCounts;  // 0: the script's choice
     int jobs = 0;            // 0: one per core
     bool json = false;
     std::string report;  // HTML file to write, or empty

@@ -1,20 +1,12 @@
 #include "SweepArguments.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "WholeNumber.h"
 
 namespace cli {
 
 namespace {
-
-// A whole decimal number up to `maximum`, nothing before or after it.
-std::optional<std::uint64_t> wholeNumber(const std::string& text, std::uint64_t maximum) {
-    std::uint64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || value > maximum) return std::nullopt;
-    return value;
-}
 
 // "a-b" split at its dash, or "a" as a range of one.
 std::pair<std::string, std::string> rangeEnds(const std::string& text) {

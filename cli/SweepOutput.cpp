@@ -9,6 +9,8 @@ namespace cli {
 
 namespace {
 
+using analysis::wholeNumber;
+
 std::string padded(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
@@ -16,8 +18,6 @@ std::string padded(const std::string& text, std::size_t width) {
 std::string rightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
-
-std::string wholeNumber(double value) { return std::to_string(std::llround(value)); }
 
 std::string runLabel(const analysis::RunKey& run) {
     return std::to_string(run.seed) + " (players " + playersLabel(run.requestedPlayers) + ")";

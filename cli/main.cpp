@@ -4,13 +4,11 @@
 
 #include "CheckCommand.h"
 #include "DefaultScript.h"
-#include "DrawMap.h"
 #include "ExitCodes.h"
 #include "FileIO.h"
 #include "Generator.h"
 #include "LevelCommand.h"
 #include "Options.h"
-#include "PngFile.h"
 #include "RunReport.h"
 #include "RunTimeout.h"
 #include "SeedsCommand.h"
@@ -70,10 +68,7 @@ std::string saveOutputs(const Options& options, const GenerationResult& generate
         report.headerPath = files::headerPathFor(options.output);
     }
     if (!options.png.empty()) {
-        std::string reason;
-        const std::optional<std::string> png = preview::pngOf(preview::pictureOf(generated.level), reason);
-        if (png) reason = saveFile(options.png, *png);
-        if (!reason.empty()) return "cannot write picture " + options.png + ": " + reason;
+        if (std::string message = savePicture(options.png, generated.level); !message.empty()) return message;
         report.pngPath = options.png;
     }
     return {};
@@ -117,7 +112,7 @@ int main(int argc, char** argv) {
     if (report.error.empty() && !options.seeds.empty()) {
         const std::string name = options.scriptPath.empty() ? "the built-in script" : options.scriptPath;
         return runSeedsCommand(
-            {name, script.text, options.seeds, options.playerList, options.jobs, options.json, options.report});
+            {name, script.text, options.seeds, options.playerCounts, options.jobs, options.json, options.report});
     }
     if (report.error.empty()) report.error = checkOutputs(options);
     if (!report.error.empty()) return finish(report, options.json, false, ExitUsageOrFile);

@@ -71,8 +71,13 @@ TEST_F(CliTest, AHeaderNameTakenByAFolderIsFoundBeforeGenerating) {
 }
 
 TEST_F(CliTest, JsonIsOneObjectForEveryKindOfFailure) {
-    for (const std::string& arguments : {std::string("--json --seed -1"), "--json " + (folder / "missing.txt").string(),
-                                        "--json -o " + (folder / "none" / "x.DAT").string()}) {
+    // File names and arguments are bytes: one that is not UTF-8 is still
+    // reported as JSON, not a crash.
+    const std::string latin1Name = (folder / "caf\xe9.DAT").string();
+    for (const std::string& arguments :
+         {std::string("--json --seed -1"), "--json " + (folder / "missing.txt").string(),
+          "--json -o " + (folder / "none" / "x.DAT").string(), "--json --level " + latin1Name,
+          std::string("--json --seeds '1-\xff'")}) {
         const ToolRun run = runTool(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         const nlohmann::json report = nlohmann::json::parse(run.out);
