@@ -36,6 +36,9 @@ class TestSeedsDialog;
 class FileDialogs;
 class WindowSettings;
 struct WindowState;
+namespace analysis {
+struct LevelFigures;
+}
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -112,6 +115,9 @@ private:
 
     std::optional<std::uint32_t> typedSeed() const;
     void startRun(std::optional<std::uint32_t> seed, bool live);
+    // Starts a run with the seed in the box; a run still going is stopped
+    // first, and this one starts when it has ended.
+    void startOrReplaceRun(bool live);
     void takeProgress(const std::string& log, int percent);
     void showOutcome(const GenerationResult& result);
 
@@ -123,7 +129,7 @@ private:
     void extendSelection(float x, float y);
 
     void loadLevelFile(const QString& path);
-    void showLevelSummary();
+    void showLevelSummary(const analysis::LevelFigures& figures);
     void setPlayers(std::uint8_t players);
     // The seed test and the fairness panel (MainWindowAnalysis.cpp).
     void setUpAnalysis();
@@ -147,7 +153,8 @@ private:
     Alerts& alerts_;
     WindowSettings& settings_;
     GenerationRun run_;
-    bool replacing_ = false;  // the run being stopped is followed by a Live run
+    bool replacing_ = false;         // the run being stopped is followed by another
+    bool replacementIsLive_ = false;  // and that one comes from Live mode
     bool liveRun_ = false;    // the run going or last ended came from Live mode
     QDateTime runStarted_;
     QString reportBeforeRun_;  // what the report box showed for the level on screen

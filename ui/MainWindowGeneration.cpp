@@ -14,6 +14,7 @@
 #include "ShownText.h"
 #include "WindowSettings.h"
 #include "WindowState.h"
+#include "analysis/LevelFigures.h"
 
 namespace {
 // Live mode waits this long after the last keystroke or player change.
@@ -72,15 +73,17 @@ void MainWindow::scheduleLiveRun() {
     if (liveBox.isChecked()) liveTimer.start(LivePauseMs);
 }
 
-// With the seed on screen, so that only the edit changes the level. A run
-// still going is stopped first and replaced when it has ended.
-void MainWindow::runLive() {
+// With the seed on screen, so that only the edit changes the level.
+void MainWindow::runLive() { startOrReplaceRun(true); }
+
+void MainWindow::startOrReplaceRun(bool live) {
     if (run_.running()) {
         replacing_ = true;
+        replacementIsLive_ = live;
         run_.stop();
         return;
     }
-    startRun(typedSeed(), true);
+    startRun(typedSeed(), live);
 }
 
 void MainWindow::copySeed() { QGuiApplication::clipboard()->setText(seedBox.text()); }
@@ -92,11 +95,8 @@ void MainWindow::takeProgress(const std::string& log, int percent) {
 
 void MainWindow::showProgress() {
     runReport.setPlainText(shownText(progressLog_));
-    progressBar.setMaximum(100);
-    if (progressPercent_ <= progressBar.maximum()) {
-        progressBar.setValue(progressPercent_);
-        runReport.moveCursor(QTextCursor::End);  // keeps the newest phase in view
-    }
+    progressBar.setValue(progressPercent_);  // 0-100: the steps end at their maximum
+    runReport.moveCursor(QTextCursor::End);  // keeps the newest phase in view
 }
 
 void MainWindow::showOutcome(const GenerationResult& result) {
@@ -107,12 +107,12 @@ void MainWindow::showOutcome(const GenerationResult& result) {
     generateButton.setEnabled(true);
 
     if (result.stopped() && replacing_) {
-        runLive();
+        startRun(typedSeed(), replacementIsLive_);
         return;
     }
-    // A run that ended on its own just before the edit's stop reached it is
-    // shown, and the edit still gets its run.
-    const bool editWaiting = replacing_;
+    // A run that ended on its own just before the stop reached it is shown,
+    // and the run that was to replace it still comes.
+    const bool replacementWaiting = replacing_;
     replacing_ = false;
     if (result.stopped()) {
         // Nothing of an unfinished level is taken: the window stays on the level it showed.
@@ -130,7 +130,7 @@ void MainWindow::showOutcome(const GenerationResult& result) {
     state_.seed = result.seed;
     seedBox.setText(QString::number(result.seed));
     showNewLevel();
-    showLevelSummary();
+    showLevelSummary(analysis::figuresOfLevel(state_.level, state_.header));
     // A Live run comes while the designer types: its failing line is marked,
     // but the cursor stays where they are typing.
     scriptEditor.markFailedLine(result.outcome == RunOutcome::ScriptFailed ? result.errorLine : 0, !liveRun_);
@@ -146,7 +146,7 @@ void MainWindow::showOutcome(const GenerationResult& result) {
         resultLine.show();
     }
     emit generationFinished();
-    if (editWaiting) runLive();
+    if (replacementWaiting) startRun(typedSeed(), replacementIsLive_);
 }
 
 // Unsaved script edits are asked about first. A run still going is stopped,

@@ -18,6 +18,7 @@ class SeedTestHostingTest : public QObject {
 private slots:
     void testSeedsOpensOneDialog();
     void aChosenRunIsShownWithItsSeed();
+    void aChosenRunInLiveModeIsOneRunThatIsNotLive();
     void theFairnessPanelFollowsTheLevel();
 };
 
@@ -57,6 +58,30 @@ void SeedTestHostingTest::aChosenRunIsShownWithItsSeed() {
     Generator generator;
     const GenerationResult expected = generator.GenerateMap(harness.script(), 2, RunOptions::withSeed(4242));
     QVERIFY(harness.state.level == expected.level);
+    dialog->close();
+}
+
+// The chosen run changes the player count, which in Live mode would start a
+// Live run of its own: the designer asked for one run, and it is their own
+// run (a beep, the cursor on the failing line), not a quiet Live one.
+void SeedTestHostingTest::aChosenRunInLiveModeIsOneRunThatIsNotLive() {
+    WindowHarness harness;
+    harness.editor()->setPlainText(QStringLiteral("PLAYERS=2\nSMOOTH=Q\nSTATS=ON"));
+    harness.toggle("liveBox");
+    QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
+    QVERIFY(finished.wait());  // the run that turning Live on starts
+    harness.action("testSeedsAction")->trigger();
+    auto* dialog = harness.control<TestSeedsDialog>("testSeedsDialog");
+    harness.editor()->moveCursor(QTextCursor::End);
+    const int beepsBefore = harness.alerts.beeps;
+
+    finished.clear();
+    emit dialog->showRun(4242, 3);
+    QVERIFY(finished.wait());
+    QTest::qWait(700);  // past the pause after which Live mode would run
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(harness.alerts.beeps, beepsBefore + 1);
+    QCOMPARE(harness.editor()->cursorLine(), 2);
     dialog->close();
 }
 
