@@ -24,7 +24,7 @@ std::optional<QByteArray> readHead(const QString& path, std::size_t limit, QStri
         reason = QString::fromStdString(read.error);
         return std::nullopt;
     }
-    return QByteArray(read.bytes.data(), static_cast<qsizetype>(read.bytes.size()));
+    return bytesOf(read.bytes);
 }
 
 QString openingError(const QString& path, const QString& reason) {

@@ -56,12 +56,10 @@ MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts,
     state_.level.assign(level::ImageBytes, '\0');
     DrawMap(levelPicture, state_.level);  // preview keeps the start picture until a map is shown
     progressBar.hide();
-    setZoom(settings_.zoom());
+    setZoom(settings_.zoom().value_or(MinZoom));
 
-    scriptEditor.setScript(defaultScript());
+    scriptEditor.setScript(defaultScript());  // checked and outlined as any edit is
     scriptEditor.document()->setModified(false);
-    checkScript();
-    outlineEditedLine();
     levelSummary.setText(QStringLiteral("No level yet: Generate one, or Open a level file."));
 
     setAcceptDrops(true);

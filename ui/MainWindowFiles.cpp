@@ -101,17 +101,17 @@ void MainWindow::loadLevelFile(const QString& path) {
     seedBox.setText(QStringLiteral("\u2014"));  // an opened level's seed is unknown
     state_.resultText.clear();
     resultLine.hide();
-    state_.statsText = analysis::statisticsText(analysis::figuresOfLevel(state_.level, state_.header).statistics);
+    const analysis::LevelFigures figures = analysis::figuresOfLevel(state_.level, state_.header);
+    state_.statsText = analysis::statisticsText(figures.statistics);
     runReport.setPlainText(shownText(state_.statsText));
     settings_.addRecentLevel(path);
     showNewLevel();
-    showLevelSummary();
+    showLevelSummary(figures);
 }
 
 // The players' sites and the records of the level on screen, whichever way it came.
-void MainWindow::showLevelSummary() {
+void MainWindow::showLevelSummary(const analysis::LevelFigures& contents) {
     fairnessView_->setLevel(state_.level);
-    const analysis::LevelFigures contents = analysis::figuresOfLevel(state_.level, state_.header);
     QStringList sites;
     for (const PlacedSite& site : contents.sites)
         sites << QStringLiteral("player %1 at %2,%3").arg(site.player).arg(site.x).arg(site.y);

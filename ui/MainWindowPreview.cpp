@@ -173,8 +173,7 @@ void MainWindow::setZoom(int pixelsPerCell) {
     settings_.setZoom(pixelsPerCell);
 
     const int size = pictureSize();
-    levelPicture = preview::Picture(size, size);
-    DrawMap(levelPicture, state_.level, pixelsPerCell_);
+    levelPicture = preview::pictureOf(state_.level, pixelsPerCell_);
     preview.surface() = preview::Picture(size, size);
     placeClassicControls();
     if (showingStartPicture_) {

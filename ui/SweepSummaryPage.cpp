@@ -6,7 +6,6 @@
 
 #include <QRegularExpression>
 #include <QStringList>
-#include <cmath>
 
 #include "analysis/FigureWording.h"
 
@@ -34,7 +33,7 @@ QString runLink(const analysis::RunKey& run) {
         .arg(players(run.requestedPlayers));
 }
 
-QString wholeNumber(double value) { return QString::number(std::llround(value)); }
+QString wholeNumber(double value) { return QString::fromStdString(analysis::wholeNumber(value)); }
 QString twoDecimals(double value) { return QString::fromStdString(analysis::twoDecimals(value)); }
 
 QString spreadTable(const std::vector<analysis::FigureSpread>& figures, QString (*number)(double)) {

@@ -23,7 +23,9 @@ std::vector<script::Diagnostic> unstorableCharacters(const QTextDocument& docume
             diagnostic.length = code > 0xFFFF ? 2 : 1;
             diagnostic.offset = lineStart + static_cast<std::size_t>(k);
             diagnostic.severity = script::Severity::Warning;
-            diagnostic.message = std::string(name) + " is not a single-byte character: it is saved and run as ?";
+            // Saving goes through Latin-1, which gives a ? per UTF-16 unit.
+            diagnostic.message = std::string(name) + " is not a single-byte character: it is saved and run as " +
+                                 (code > 0xFFFF ? "??" : "?");
             found.push_back(diagnostic);
             if (code > 0xFFFF) ++k;
         }

@@ -1,7 +1,5 @@
 #include "WindowSettings.h"
 
-#include <algorithm>
-
 namespace {
 const QString LiveKey = QStringLiteral("generation/live");
 const QString ZoomKey = QStringLiteral("preview/pixelsPerCell");
@@ -14,7 +12,11 @@ bool WindowSettings::liveMode() const { return store_.value(LiveKey, false).toBo
 
 void WindowSettings::setLiveMode(bool on) { store_.setValue(LiveKey, on); }
 
-int WindowSettings::zoom() const { return std::clamp(store_.value(ZoomKey, 3).toInt(), 3, 8); }
+std::optional<int> WindowSettings::zoom() const {
+    bool ok = false;
+    const int pixelsPerCell = store_.value(ZoomKey).toInt(&ok);
+    return ok ? std::optional(pixelsPerCell) : std::nullopt;
+}
 
 void WindowSettings::setZoom(int pixelsPerCell) { store_.setValue(ZoomKey, pixelsPerCell); }
 

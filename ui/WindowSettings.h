@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class WindowSettings {
 public:
@@ -17,7 +18,9 @@ public:
     bool liveMode() const;
     void setLiveMode(bool on);
 
-    int zoom() const;  // pixels per cell, 3 to 8
+    // Pixels per cell as last chosen, when there is a choice; the window keeps
+    // it within what it offers.
+    std::optional<int> zoom() const;
     void setZoom(int pixelsPerCell);
 
     // Newest first, at most RecentCount, each path once.

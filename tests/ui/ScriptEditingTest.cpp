@@ -127,7 +127,7 @@ void ScriptEditingTest::charactersBeyondOneByteAreMarked() {
                          QStringLiteral("Line 1, column 17: warning: U+2019 is not a single-byte character: it is "
                                         "saved and run as ?"),
                          QStringLiteral("Line 2, column 11: warning: U+1F600 is not a single-byte character: it is "
-                                        "saved and run as ?"),
+                                        "saved and run as ??"),
                      }));
     QCOMPARE(underlines(harness.editor()).size(), 2);
 }
