@@ -5,17 +5,16 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "ExitCodes.h"
 #include "FairnessOutput.h"
+#include "Options.h"
+#include "RunReport.h"
 #include "analysis/Fairness.h"
 #include "analysis/LevelFigures.h"
 #include "level/BoundedRead.h"
-#include "level/NativePath.h"
 #include "level/LevelFiles.h"
 #include "level/LevelLayout.h"
-
-#include "ExitCodes.h"
-#include "Options.h"
-#include "RunReport.h"
+#include "level/NativePath.h"
 
 namespace cli {
 
@@ -43,9 +42,10 @@ int runLevelCommand(const LevelOptions& options) {
     const std::string& level = read.bytes;
     if (level.size() != level::ImageBytes)
         return reportFailure("level " + options.levelPath + " is " +
-                    (level.size() > level::ImageBytes ? "more than " + std::to_string(level::ImageBytes)
-                                                      : std::to_string(level.size())) +
-                    " bytes; a level file is exactly " + std::to_string(level::ImageBytes) + " bytes", options.json);
+                                 (level.size() > level::ImageBytes ? "more than " + std::to_string(level::ImageBytes)
+                                                                   : std::to_string(level.size())) +
+                                 " bytes; a level file is exactly " + std::to_string(level::ImageBytes) + " bytes",
+                             options.json);
 
     std::optional<std::string> headerPath;
     std::string header;

@@ -1,14 +1,13 @@
 #include "Options.h"
 
-#include "ExitCodes.h"
-#include "SweepArguments.h"
-#include "WholeNumber.h"
-
 #include <CLI/CLI.hpp>
-
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+
+#include "ExitCodes.h"
+#include "SweepArguments.h"
+#include "WholeNumber.h"
 
 namespace cli {
 

@@ -1,15 +1,14 @@
 #include "RunReport.h"
 
+#include <iostream>
+#include <nlohmann/json.hpp>
+
 #include "DrawMap.h"
 #include "ExitCodes.h"
 #include "FairnessOutput.h"
 #include "FileIO.h"
 #include "Options.h"
 #include "PngFile.h"
-
-#include <nlohmann/json.hpp>
-
-#include <iostream>
 
 namespace cli {
 

@@ -2,6 +2,11 @@
 // The pipeline: read the command line and the script, check that the files
 // asked for can be written, generate, save, report.
 
+#include <chrono>
+#include <iostream>
+#include <optional>
+#include <string>
+
 #include "CheckCommand.h"
 #include "DefaultScript.h"
 #include "ExitCodes.h"
@@ -15,11 +20,6 @@
 #include "Utf8Arguments.h"
 #include "analysis/Fairness.h"
 #include "level/LevelFiles.h"
-
-#include <chrono>
-#include <iostream>
-#include <optional>
-#include <string>
 
 namespace {
 

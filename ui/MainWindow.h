@@ -153,7 +153,7 @@ private:
     Alerts& alerts_;
     WindowSettings& settings_;
     GenerationRun run_;
-    bool replacing_ = false;         // the run being stopped is followed by another
+    bool replacing_ = false;          // the run being stopped is followed by another
     bool replacementIsLive_ = false;  // and that one comes from Live mode
     bool liveRun_ = false;    // the run going or last ended came from Live mode
     QDateTime runStarted_;

@@ -66,9 +66,7 @@ private:
     static constexpr std::uint16_t FirstIsland = 2;
     static constexpr unsigned Last = MapSize - 1;  // also the mask that wraps a coordinate
 
-    static unsigned index(int x, int y) {
-        return static_cast<unsigned>(wrap(MapSize - 1 - y) * MapSize + wrap(x));
-    }
+    static unsigned index(int x, int y) { return static_cast<unsigned>(wrap(MapSize - 1 - y) * MapSize + wrap(x)); }
 
     // Every cell is marked as it is queued, so no cell is queued twice and
     // the queue never holds more than the map.

@@ -53,8 +53,9 @@ LevelFigures figuresOfLevel(const std::string& level, const std::string& header)
     statistics.heads = static_cast<std::int16_t>(objects.heads);
     figures.objects = objects.objects;
     figures.sites = objects.sites;
-    statistics.players = header.size() == level::HeaderBytes ? static_cast<std::uint8_t>(header[level::HeaderPlayersByte])
-                                                             : playersWithSites(figures.sites);
+    statistics.players = header.size() == level::HeaderBytes
+                             ? static_cast<std::uint8_t>(header[level::HeaderPlayersByte])
+                             : playersWithSites(figures.sites);
     return figures;
 }
 

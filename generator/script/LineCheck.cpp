@@ -296,7 +296,9 @@ void LineCheck::warnClamped(int k, const Interval& value) {
     if (value.within(0, 127)) return;
     warning(k, spanOf(k),
             rangeText(value) + " lies outside the map (0 to 127) and is used as " +
-                (value.max < 0 ? "0" : value.min > 127 ? "127" : "0 or 127"));
+                (value.max < 0     ? "0"
+                 : value.min > 127 ? "127"
+                                   : "0 or 127"));
 }
 
 }  // namespace script::check

@@ -200,9 +200,8 @@ void checkScatter(LineCheck& check, RunState& state) {
 }
 
 void checkObjects(LineCheck& check, RunState& state) {
-    const auto count = check.lowCount(1, Chance::Certain, [](int none) {
-        return "a count of " + std::to_string(none) + " places no object";
-    });
+    const auto count = check.lowCount(
+        1, Chance::Certain, [](int none) { return "a count of " + std::to_string(none) + " places no object"; });
     if (!count) return;
     const auto model = check.drawn(2, Chance::Certain);
     const auto type = check.drawn(3, Chance::Certain);

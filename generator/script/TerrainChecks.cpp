@@ -5,9 +5,8 @@
 namespace script::check {
 
 void checkIsland(LineCheck& check, RunState& state) {
-    const auto count = check.lowCount(1, Chance::Certain, [](int none) {
-        return "a count of " + std::to_string(none) + " makes no island";
-    });
+    const auto count = check.lowCount(
+        1, Chance::Certain, [](int none) { return "a count of " + std::to_string(none) + " makes no island"; });
     if (!count) return;
     const auto shape = check.drawn(2, Chance::Certain);
     const auto size = check.drawn(3, Chance::Certain);
@@ -54,8 +53,8 @@ void checkIsland(LineCheck& check, RunState& state) {
 }
 
 void checkSmooth(LineCheck& check, RunState& state) {
-    const auto passes = check.lowCount(1, Chance::Certain,
-                                       [](int none) { return std::to_string(none) + " passes smooth nothing"; });
+    const auto passes =
+        check.lowCount(1, Chance::Certain, [](int none) { return std::to_string(none) + " passes smooth nothing"; });
     if (!passes) return;
     // A cell becomes the mean of its eight neighbours, summed in 16 bits.
     if (state.highestHeight > 4095 || state.lowestHeight < -4096)

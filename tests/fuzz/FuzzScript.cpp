@@ -2,15 +2,15 @@
 // next four the seed, the rest is the script. Every run must end with a
 // full-size level and header and a result text consistent with its outcome.
 
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "Generator.h"
 #include "RunTimeout.h"
 #include "level/LevelLayout.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-#include <cstdio>
-#include <string>
 
 namespace {
 
