@@ -14,6 +14,9 @@ FUZZ_SECONDS ?= 120
 # and a folder that has them keeps them.
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release \
 	$(if $(wildcard $(BUILD)/CMakeCache.txt),,-DRMG_BUILD_TESTS=OFF -DRMG_BUILD_BENCH=OFF)
+# The targets that build the window ask for it: a folder first configured
+# on a machine without Qt has it off.
+WITH_WINDOW = -DRMG_BUILD_UI=ON
 
 .PHONY: run gui screenshots test test-sanitize fuzz bench package windows test-windows docs clean
 
@@ -27,23 +30,23 @@ run: deps-run
 	$(BUILD)/cli/quenlor-rmg-cli --output $(OUT)/LEVL0001.DAT --png $(OUT)/LEVL0001.png
 
 gui: deps-gui
-	$(CONFIGURE)
+	$(CONFIGURE) $(WITH_WINDOW)
 	cmake --build $(BUILD) -j $(JOBS) --target quenlor-rmg
 	$(BUILD)/ui/quenlor-rmg
 
 screenshots: deps-screenshots
-	$(CONFIGURE)
+	$(CONFIGURE) $(WITH_WINDOW)
 	cmake --build $(BUILD) -j $(JOBS) --target quenlor-rmg
 	bash scripts/screenshots.sh $(OUT)/screenshots
 
 test: deps-test
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DRMG_BUILD_TESTS=ON -DRMG_BUILD_BENCH=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DRMG_BUILD_TESTS=ON -DRMG_BUILD_BENCH=ON $(WITH_WINDOW)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps-test-sanitize
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRMG_SANITIZE=ON -DRMG_BUILD_BENCH=OFF
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRMG_SANITIZE=ON -DRMG_BUILD_BENCH=OFF $(WITH_WINDOW)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
@@ -67,13 +70,12 @@ bench: deps-bench
 
 # The Debian package, into $(BUILD) (its dependencies found by dpkg-shlibdeps).
 package: deps-package
-	$(CONFIGURE)
+	$(CONFIGURE) $(WITH_WINDOW)
 	cmake --build $(BUILD) -j $(JOBS) --target package
 
 # quenlor-rmg-cli.exe for 64-bit Windows, cross-built with MinGW-w64 and
 # linked statically, and a zip of it with the examples. The window needs Qt
-# for Windows, which Debian does not ship, and --png comes with the window's
-# build, so both stay out.
+# for Windows, which Debian does not ship, so it stays out.
 windows: deps-windows
 	cmake -S . -B $(WINDOWS_BUILD) --toolchain cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
 		-DRMG_BUILD_UI=OFF -DRMG_BUILD_TESTS=OFF -DRMG_BUILD_BENCH=OFF

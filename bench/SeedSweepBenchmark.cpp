@@ -40,14 +40,18 @@ void BM_SeedSweep(benchmark::State& state) {
     request.script = archipelago();
     request.playerCounts = {0};  // the script's own PLAYERS line, as a designer would test it first
     request.threads = static_cast<int>(state.range(0));
+    if (request.script.empty()) {
+        state.SkipWithError("examples/archipelago.txt could not be read");
+        return;
+    }
     std::uint32_t firstSeed = 1;
     const std::clock_t cpuStart = std::clock();  // the process's CPU time: every thread's
     for (auto _ : state) {
         request.firstSeed = firstSeed;
         request.lastSeed = firstSeed + SeedsPerIteration - 1;
         firstSeed += SeedsPerIteration;  // fresh seeds each time: no run is timed twice
-        const analysis::SweepResult result = analysis::RunSeedSweep(request);
-        if (result.summary.succeeded != result.summary.runs) state.SkipWithError("a run of the example failed");
+        // A seed on which the example fails (a few in 100,000) is timed like any other.
+        benchmark::DoNotOptimize(analysis::RunSeedSweep(request));
     }
     const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     state.counters["runs_per_second"] =

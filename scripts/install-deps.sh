@@ -22,9 +22,10 @@ packages_for() {
         fuzz) echo "${tool[@]}" clang libclang-rt-14-dev ;;
         # Chromium draws the seed test's HTML report for the README picture.
         screenshots) echo "${window[@]}" xvfb xauth xdotool imagemagick chromium ;;
-        # help2man writes the tool's manual page from its --help; dpkg-shlibdeps
-        # finds the package's dependencies and needs `file` for that.
-        package) echo "${tool[@]}" help2man dpkg-dev file ;;
+        # The package holds the window too. help2man writes the tool's manual
+        # page from its --help; dpkg-shlibdeps finds the package's dependencies
+        # and needs `file` for that.
+        package) echo "${window[@]}" help2man dpkg-dev file ;;
         # The header-only argument and JSON libraries serve the cross build as they are.
         windows) echo cmake make g++-mingw-w64-x86-64-posix libcli11-dev nlohmann-json3-dev libstb-dev ;;
         test-windows) echo "$(packages_for windows)" "${tool[@]}" wine64 wine ;;
