@@ -29,7 +29,5 @@ run_target() {
 
 status=0
 run_target fuzz_script "$root/tests/fuzz/corpus/script" "$root/tests/fuzz/script.dict" || status=1
-if [ -x "$build/tests/fuzz/fuzz_level" ]; then
-    run_target fuzz_level "$root/tests/fuzz/corpus/level" "" || status=1
-fi
+run_target fuzz_level "$root/tests/fuzz/corpus/level" "" || status=1
 exit $status

@@ -6,8 +6,6 @@
 
 #include <atomic>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -15,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "Examples.h"
 #include "FickleScript.h"
 #include "Generator.h"
 #include "analysis/SeedSweep.h"
@@ -24,11 +23,6 @@ namespace {
 using analysis::RunKey;
 using analysis::RunSeedSweep;
 using analysis::SweepRequest;
-
-std::string example(const std::string& name) {
-    std::ifstream in(std::string(EXAMPLES_DIR) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 SweepRequest fickleRequest(int threads) {
     SweepRequest request;
@@ -82,7 +76,7 @@ TEST(SeedSweep, FailuresAreGroupedByTextAndLineWithTheirFirstSeeds) {
 
 TEST(SeedSweep, EveryRunGivesTheBytesOfASingleRunWithItsSeed) {
     SweepRequest request;
-    request.script = example("archipelago.txt");
+    request.script = exampleScript("archipelago.txt");
     request.firstSeed = 4294967290u;  // up to the last seed there is
     request.lastSeed = 4294967295u;
     request.playerCounts = {4, 0, 1};
@@ -146,7 +140,7 @@ std::vector<std::string> described(const analysis::SweepResult& result) {
 }
 
 TEST(SeedSweep, RowsAndSummaryDoNotDependOnTheThreadCount) {
-    for (const std::string& script : {example("archipelago.txt"), std::string(FickleScript)}) {
+    for (const std::string& script : {exampleScript("archipelago.txt"), std::string(FickleScript)}) {
         SweepRequest request = fickleRequest(1);
         request.script = script;
         request.playerCounts = {0, 2, 3, 4};
@@ -173,7 +167,7 @@ TEST(SeedSweep, AStopEndsTheTestWithTheRunsItFinished) {
         if (progress.done == 5) stop = true;
     };
     SweepRequest request = fickleRequest(2);
-    request.script = example("archipelago.txt");
+    request.script = exampleScript("archipelago.txt");
     request.lastSeed = 1000;
     const analysis::SweepResult result = RunSeedSweep(request, control);
 

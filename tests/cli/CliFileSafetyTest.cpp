@@ -3,33 +3,21 @@
 // with the file and the reason, and a save that fails leaves both old files
 // of the pair as they were.
 
-#include "AsNobody.h"
-#include "ToolRunner.h"
-
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
 #include <vector>
+
+#include "AsNobody.h"
+#include "CaseName.h"
+#include "ToolRunner.h"
 
 namespace {
 
 // A hung tool would hang the suite; `timeout` ends it with a failing exit code instead.
 const std::string HangGuard = "timeout 60 ";
 const std::string Slashes = "tr '\\0' / </dev/zero";  // an endless comment line
-
-mode_t modeOf(const fs::path& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
-}
-
-std::vector<std::string> temporaries(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        if (entry.path().filename().string().starts_with(".rmg-")) names.push_back(entry.path().filename());
-    return names;
-}
 
 struct Feed {
     std::string before;  // what feeds the tool, on the shell line in front of it
@@ -78,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, EndlessSources,
                                                              return Feed{Slashes + " | ", "-"};
                                                          },
                                                          true}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         CaseName{});
 
 // The FIFO row runs in the test's folder.
 class CliFileSafety : public CliTest {
@@ -86,10 +74,6 @@ protected:
     fs::path level() const { return folder / "LEVL0001.DAT"; }
     fs::path header() const { return folder / "LEVL0001.hdr"; }
     ToolRun save(const std::string& before = "") { return runTool("-s 1 -o " + level().string(), before + HangGuard); }
-    void writeOldPair() {
-        writeFile(level(), "old level");
-        writeFile(header(), "old header");
-    }
 };
 
 TEST_F(CliFileSafety, UnreadableDeviceExitsTwoWithTheReason) {
@@ -145,12 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenTarget{"LevelLinksToTheToolsOutput", false,
                                    [](const fs::path& path) { fs::create_symlink("/proc/self/fd/1", path); },
                                    "Is a FIFO, not a regular file"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    CaseName{});
 
 TEST_F(CliFileSafety, ReplacedFilesKeepTheirModes) {
-    writeOldPair();
-    fs::permissions(level(), fs::perms(0600));
-    fs::permissions(header(), fs::perms(0640));
+    writeOldPair(level(), header());
     ASSERT_EQ(save("umask 022; ").exitCode, 0);
     EXPECT_EQ(modeOf(level()), 0600u);
     EXPECT_EQ(modeOf(header()), 0640u);
@@ -195,23 +177,20 @@ TEST_F(CliFileSafety, LongestNameSaves) {
 }
 
 TEST_F(CliFileSafety, SaveRemovesTemporariesOfKilledSaves) {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    const std::string leftover = ".rmg-" + std::to_string(child) + "-aB3dE9";
+    const std::string leftover = ".rmg-" + std::to_string(finishedProcess()) + "-aB3dE9";
     writeFile(folder / leftover, "half a level");
-    writeOldPair();
+    writeOldPair(level(), header());
     ASSERT_EQ(save().exitCode, 0);
     EXPECT_TRUE(temporaries(folder).empty());
 }
 
 // Root writes any file; nobody may not, and the tool then refuses as the window does.
 TEST_F(CliFileSafety, ReadOnlyFileOfThePairIsRefused) {
-    const auto prefix = asNobodyPrefix();
-    if (!prefix) GTEST_SKIP() << "root writes any file, and neither setpriv nor runuser is here";
+    const auto prefix = asNobodyPrefix(CLI_PATH);
+    if (!prefix) GTEST_SKIP() << "root writes any file, and nobody cannot run the tool here";
     const auto [user, group] = nobodyIds();
     for (const bool headerLocked : {true, false}) {
-        writeOldPair();
+        writeOldPair(level(), header());
         fs::permissions(headerLocked ? header() : level(), fs::perms(0444));
         if (::geteuid() == 0) {
             for (const fs::path& path : {folder, level(), header()}) ASSERT_EQ(::chown(path.c_str(), user, group), 0);

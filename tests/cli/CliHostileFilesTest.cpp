@@ -2,12 +2,12 @@
 // unwritable or full destinations. Each gives a clear message or the normal
 // behaviour, and nothing already on disk is lost.
 
+#include <cstdlib>
+#include <random>
+
 #include "AsNobody.h"
 #include "RunScript.h"
 #include "ToolRunner.h"
-
-#include <cstdlib>
-#include <random>
 
 namespace {
 
@@ -29,8 +29,8 @@ TEST_F(CliHostileFiles, MissingScriptNamesFileAndReason) {
 
 // Root reads any file, so the tool runs as nobody there.
 TEST_F(CliHostileFiles, UnreadableScript) {
-    const auto prefix = asNobodyPrefix();
-    if (!prefix) GTEST_SKIP() << "root reads any file, and neither setpriv nor runuser is here";
+    const auto prefix = asNobodyPrefix(CLI_PATH);
+    if (!prefix) GTEST_SKIP() << "root reads any file, and nobody cannot run the tool here";
     const std::string path = script("locked.txt", "STATS=ON\r\n");
     fs::permissions(path, fs::perms::none);
     const ToolRun run = runTool(path, asNobodyShellPrefix(*prefix));
@@ -38,9 +38,7 @@ TEST_F(CliHostileFiles, UnreadableScript) {
     EXPECT_NE(run.err.find("locked.txt: Permission denied"), std::string::npos) << run.err;
 }
 
-TEST_F(CliHostileFiles, EmptyScriptRuns) {
-    EXPECT_EQ(runTool(script("empty.txt", "")).exitCode, 0);
-}
+TEST_F(CliHostileFiles, EmptyScriptRuns) { EXPECT_EQ(runTool(script("empty.txt", "")).exitCode, 0); }
 
 TEST_F(CliHostileFiles, BinaryScriptEndsWithAResult) {
     std::mt19937 random(7);

@@ -2,10 +2,11 @@
 // its values, output files checked before generating, one JSON object always,
 // the note when nothing is written, --timeout, and LF line ends.
 
+#include <nlohmann/json.hpp>
+
+#include "CaseName.h"
 #include "RunScript.h"
 #include "ToolRunner.h"
-
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ZeroTimeout", "--timeout 0", "quenlor-rmg-cli: --timeout takes a number of seconds above 0, not 0"},
         UsageCase{"UnknownOption", "--frobnicate",
                   "quenlor-rmg-cli: The following argument was not expected: --frobnicate (see --help)"}),
-    [](const ::testing::TestParamInfo<UsageCase>& tested) { return std::string(tested.param.name); });
+    CaseName{});
 
 TEST_F(CliTest, PlayersAnyIsTheScriptsChoiceLikeTheQuestionMark) {
     const std::string source = script("p.txt", crlf({"PLAYERS=3"}));
@@ -74,10 +75,9 @@ TEST_F(CliTest, JsonIsOneObjectForEveryKindOfFailure) {
     // File names and arguments are bytes: one that is not UTF-8 is still
     // reported as JSON, not a crash.
     const std::string latin1Name = (folder / "caf\xe9.DAT").string();
-    for (const std::string& arguments :
-         {std::string("--json --seed -1"), "--json " + (folder / "missing.txt").string(),
-          "--json -o " + (folder / "none" / "x.DAT").string(), "--json --level " + latin1Name,
-          std::string("--json --seeds '1-\xff'")}) {
+    for (const std::string& arguments : {std::string("--json --seed -1"), "--json " + (folder / "missing.txt").string(),
+                                         "--json -o " + (folder / "none" / "x.DAT").string(),
+                                         "--json --level " + latin1Name, std::string("--json --seeds '1-\xff'")}) {
         const ToolRun run = runTool(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments;
         const nlohmann::json report = nlohmann::json::parse(run.out);
@@ -94,8 +94,8 @@ TEST_F(CliTest, SaysWhenNothingIsWritten) {
 
 TEST_F(CliTest, TimeoutStopsTheRunAndWritesNothing) {
     const std::string level = (folder / "T.DAT").string();
-    const ToolRun run = runTool(script("slow.txt", crlf({"ISLAND=32767,3,127,5,0,0,127,127"})) +
-                                " --timeout 0.2 --json -o " + level);
+    const ToolRun run =
+        runTool(script("slow.txt", crlf({"ISLAND=32767,3,127,5,0,0,127,127"})) + " --timeout 0.2 --json -o " + level);
     EXPECT_EQ(run.exitCode, 3);
     const nlohmann::json report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["outcome"], "stopped");
@@ -105,7 +105,8 @@ TEST_F(CliTest, TimeoutStopsTheRunAndWritesNothing) {
 }
 
 TEST_F(CliTest, ScriptsWithLfLineEndsGiveTheSameLevelAsTheirCrLfTwins) {
-    const std::string lines[] = {"// two islands", "STATS=ON", "ISLAND=2,0,20,200,10,10,100,100", "TREES=3,0,0,127,127"};
+    const std::string lines[] = {"// two islands", "STATS=ON", "ISLAND=2,0,20,200,10,10,100,100",
+                                 "TREES=3,0,0,127,127"};
     std::string lf, crlfText, mixed;
     for (std::size_t i = 0; i < std::size(lines); ++i) {
         lf += lines[i] + "\n";
@@ -113,9 +114,9 @@ TEST_F(CliTest, ScriptsWithLfLineEndsGiveTheSameLevelAsTheirCrLfTwins) {
         mixed += lines[i] + (i % 2 ? "\n" : "\r\n");
     }
     for (const auto& [name, text] : {std::pair{"lf.txt", lf}, {"crlf.txt", crlfText}, {"mixed.txt", mixed}})
-        ASSERT_EQ(runTool(script(name, text) + " -s 8 -q -o " + (folder / (std::string(name) + ".DAT")).string())
-                      .exitCode,
-                  0);
+        ASSERT_EQ(
+            runTool(script(name, text) + " -s 8 -q -o " + (folder / (std::string(name) + ".DAT")).string()).exitCode,
+            0);
     const std::string expected = readFile(folder / "crlf.txt.DAT");
     EXPECT_EQ(readFile(folder / "lf.txt.DAT"), expected);
     EXPECT_EQ(readFile(folder / "mixed.txt.DAT"), expected);

@@ -3,26 +3,21 @@
 // Runs quenlor-rmg-cli as a user would and gives each test a scratch folder.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
-namespace fs = std::filesystem;
+#include "ScratchFiles.h"
 
 struct ToolRun {
     int exitCode = -1;
     std::string out;
     std::string err;
 };
-
-inline std::string readFile(const fs::path& path);
 
 // `before` goes in front of the tool on the shell line: a pipe feeding it, a
 // umask, or the words that run it as another user.
@@ -39,15 +34,6 @@ inline ToolRun runTool(const std::string& arguments, const std::string& before =
     run.err = readFile(errors);
     fs::remove(errors);
     return run;
-}
-
-inline std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 class CliTest : public ::testing::Test {
@@ -70,4 +56,3 @@ protected:
 
     fs::path folder;
 };
-

@@ -7,12 +7,9 @@
 #include <set>
 #include <sstream>
 
+#include "DecodedPng.h"
 #include "ReferencePage.h"
 #include "ToolRunner.h"
-
-#ifdef REFERENCE_PICTURES
-#include <QImage>
-#endif
 
 namespace {
 
@@ -36,20 +33,16 @@ std::map<std::string, long long> reportFigures(const std::string& stats) {
     return figures;
 }
 
-class ReferenceExample : public ::testing::TestWithParam<reference::Snippet> {
+class ReferenceExample : public CliTest, public ::testing::WithParamInterface<reference::Snippet> {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("rmg-docs-" + GetParam().name + "-" + std::to_string(::getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        scriptPath = folder / "snippet.txt";
-        writeFile(scriptPath, GetParam().script);
+        CliTest::SetUp();
+        scriptPath = script("snippet.txt", GetParam().script);
     }
-    void TearDown() override { fs::remove_all(folder); }
 
     // The tool's JSON report for one seed; fails the test when there is none.
     nlohmann::json run(std::uint32_t seed, const std::string& extraArguments = "") {
-        const ToolRun tool = runTool(scriptPath.string() + " --json --seed " + std::to_string(seed) + " --players " +
+        const ToolRun tool = runTool(scriptPath + " --json --seed " + std::to_string(seed) + " --players " +
                                      std::to_string(GetParam().players) + extraArguments);
         nlohmann::json report = nlohmann::json::parse(tool.out, nullptr, false);
         if (report.is_discarded() || !report.is_object())
@@ -58,17 +51,14 @@ protected:
         return report;
     }
 
-    fs::path folder;
-    fs::path scriptPath;
+    std::string scriptPath;
 };
 
 TEST_P(ReferenceExample, DoesWhatThePageSays) {
     const reference::Snippet& snippet = GetParam();
     std::string pictureArguments;
-#ifdef REFERENCE_PICTURES
     const fs::path drawn = folder / "drawn.png";
     if (snippet.hasPicture) pictureArguments = " --save-on-error --png " + drawn.string();
-#endif
     const nlohmann::json report = run(snippet.seed, pictureArguments);
     if (!report.is_object()) return;
 
@@ -90,17 +80,15 @@ TEST_P(ReferenceExample, DoesWhatThePageSays) {
             EXPECT_EQ(value->second, stated) << figure;
     }
 
-#ifdef REFERENCE_PICTURES
     if (snippet.hasPicture) {
         const fs::path shown = PicturesFolder / (snippet.name + ".png");
-        const QImage onPage(QString::fromStdString(shown.string()));
-        const QImage now(QString::fromStdString(drawn.string()));
-        ASSERT_FALSE(now.isNull()) << "the tool drew no picture";
-        EXPECT_TRUE(!onPage.isNull() &&
-                    onPage.convertToFormat(QImage::Format_RGB32) == now.convertToFormat(QImage::Format_RGB32))
+        const DecodedPng onPage = decode(readFile(shown));
+        const DecodedPng now = decode(readFile(drawn));
+        ASSERT_TRUE(now.ok) << "the tool drew no picture";
+        EXPECT_TRUE(onPage.ok && onPage.format == now.format && onPage.width == now.width &&
+                    onPage.height == now.height && onPage.rgb == now.rgb)
             << shown << " is not the picture the tool draws now; run `make docs`";
     }
-#endif
 
     if (snippet.alsoSeeds) {
         for (std::uint32_t seed = snippet.alsoSeeds->first;; ++seed) {
@@ -125,7 +113,6 @@ TEST(ReferencePage, EveryExampleFollowsTheMarkerRules) {
     for (const std::string& problem : page().problems) ADD_FAILURE() << PagePath.string() << ", " << problem;
 }
 
-#ifdef REFERENCE_PICTURES
 TEST(ReferencePage, EveryPictureBelongsToAnExample) {
     std::set<std::string> drawn;
     for (const reference::Snippet& snippet : page().snippets)
@@ -134,6 +121,5 @@ TEST(ReferencePage, EveryPictureBelongsToAnExample) {
         EXPECT_TRUE(drawn.count(entry.path().filename().string()))
             << entry.path() << " belongs to no example; run `make docs`";
 }
-#endif
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The result text of whole runs: every error message and how the line report
 // is composed after it.
 
-#include "RunScript.h"
-
 #include <gtest/gtest.h>
+
+#include "CaseName.h"
+#include "RunScript.h"
 
 namespace {
 
@@ -41,19 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A negative level value is no header byte: reported one past the last
         // line, which after a final CR LF is the added blank one.
         ErrorCase{"NegativeLevelValue", crlf({"LANDSCAPE=-1,0"}), "Error on Line 3 - "},
-        ErrorCase{"NegativeLevelValueNoFinalLineEnd", "LANDSCAPE = -1, 0",
-                  "Error on Line 2 - LANDSCAPE=-1,0"},
+        ErrorCase{"NegativeLevelValueNoFinalLineEnd", "LANDSCAPE = -1, 0", "Error on Line 2 - LANDSCAPE=-1,0"},
         ErrorCase{"CustomObjectOutsideGrid", crlf({"OBJECT=1,1,1,1,128,0,128,0"}),
                   "Error on Line 1 - OBJECT=1,1,1,1,128,0,128,0"},
         ErrorCase{"CustomObjectOnNoLand", crlf({"OBJECT=1,1,1,1,0,0,127,127"}),
                   "Insufficient land for custom object! Error on Line 1 - OBJECT=1,1,1,1,0,0,127,127"}),
-    [](const ::testing::TestParamInfo<ErrorCase>& param) { return std::string(param.param.name); });
-
-std::string linesOf(int count, const char* line) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += std::string(line) + "\r\n";
-    return text;
-}
+    CaseName{});
 
 TEST(ScriptLimits, MoreThan200LinesFailsBeforeAnythingRuns) {
     const ScriptRun run = runScript(linesOf(200, "PLAYERS=2"));  // the cut adds line 201

@@ -4,33 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
 
+#include "Examples.h"
 #include "RunScript.h"
 #include "level/ObjectRecords.h"
 
 namespace {
 
 constexpr std::uint32_t SeedsPerPlayerCount = 100;
-
-std::vector<std::string> exampleScripts() {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.path().extension() == ".txt" && name != "CMakeLists.txt") names.push_back(name);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
-std::string readScript(const std::string& name) {
-    std::ifstream file(std::filesystem::path(EXAMPLES_DIR) / name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 int siteRecords(const std::string& image, int player) {
     int count = 0;
@@ -44,7 +26,7 @@ int siteRecords(const std::string& image, int player) {
 class ExampleScript : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ExampleScript, StartsWithACommentHeaderAndUsesCrLf) {
-    const std::string script = readScript(GetParam());
+    const std::string script = exampleScript(GetParam());
     ASSERT_FALSE(script.empty());
     EXPECT_EQ(script.rfind("//", 0), 0u);
     for (std::size_t at = script.find('\n'); at != std::string::npos; at = script.find('\n', at + 1))
@@ -53,7 +35,7 @@ TEST_P(ExampleScript, StartsWithACommentHeaderAndUsesCrLf) {
 }
 
 TEST_P(ExampleScript, SucceedsForEveryPlayerCountOnManySeeds) {
-    const std::string script = readScript(GetParam());
+    const std::string script = exampleScript(GetParam());
     Generator generator;
     for (std::uint8_t players = 1; players <= 4; ++players) {
         for (std::uint32_t seed = 1; seed <= SeedsPerPlayerCount; ++seed) {
@@ -65,7 +47,7 @@ TEST_P(ExampleScript, SucceedsForEveryPlayerCountOnManySeeds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bundled, ExampleScript, ::testing::ValuesIn(exampleScripts()),
+INSTANTIATE_TEST_SUITE_P(Bundled, ExampleScript, ::testing::ValuesIn(exampleNames()),
                          [](const ::testing::TestParamInfo<std::string>& tested) {
                              std::string name = tested.param.substr(0, tested.param.size() - 4);
                              std::erase(name, '-');

@@ -2,14 +2,16 @@
 // end soon after the flag is set, and a stopped run is neither a success nor a
 // script error.
 
-#include "RunScript.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+
+#include "CaseName.h"
+#include "CostlyLines.h"
+#include "RunScript.h"
 
 namespace {
 
@@ -53,13 +55,11 @@ TEST_P(StopFromAnotherThread, EndsTheRunSoonAfterTheFlagIsSet) {
     EXPECT_EQ(result.level.size(), 192137u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CostliestLines, StopFromAnotherThread,
-    ::testing::Values(
-        CostlyScript{"CustomObjectsOnOneCell", crlf({"ISLAND=1,2,0,5,60,60,60,60", "OBJECT=32767,1,1,1,0,0,127,127"})},
-        CostlyScript{"ThousandsOfIslands", crlf({"ISLAND=32767,3,127,5,0,0,127,127"})},
-        CostlyScript{"DenseWildiesOnOneCell", crlf({"ISLAND=1,2,0,5,60,60,60,60", "WILDIES=3276700,0,0,127,127"})}),
-    [](const ::testing::TestParamInfo<CostlyScript>& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(CostliestLines, StopFromAnotherThread,
+                         ::testing::Values(CostlyScript{"CustomObjectsOnOneCell", CustomObjectsOnOneCell},
+                                           CostlyScript{"ThousandsOfIslands", ThousandsOfIslands},
+                                           CostlyScript{"DenseWildiesOnOneCell", DenseWildiesOnOneCell}),
+                         CaseName{});
 
 TEST(Stop, AFlagSetBeforeTheRunEndsItAtItsFirstStep) {
     std::atomic<bool> stop{true};

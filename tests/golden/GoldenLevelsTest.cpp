@@ -5,19 +5,20 @@
 // RMG_UPDATE_GOLDENS=1 rewrites the file from the current generator instead
 // of comparing (the `update-goldens` build target does that).
 
-#include "RunScript.h"
-
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iomanip>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "Examples.h"
+#include "RunScript.h"
 
 namespace {
 
@@ -30,24 +31,13 @@ struct GoldenCase {
     std::uint32_t seed;
 };
 
-std::string readExample(const std::string& file) {
-    std::ifstream in(std::string(EXAMPLES_DIR) + "/" + file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string linesOf(int count, const char* line) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += std::string(line) + "\r\n";
-    return text;
-}
-
 // A small island in the middle of the sea: room for one thing, not more.
 const char* const SmallIsland = "ISLAND=1,2,0,200,60,60,64,64";
 
 std::vector<GoldenCase> goldenCases() {
     std::vector<GoldenCase> cases;
     for (const char* example : {"archipelago.txt", "two-continents.txt", "lake-world.txt", "big-island.txt"}) {
-        const std::string script = readExample(example);
+        const std::string script = exampleScript(example);
         for (int players = 0; players <= 4; ++players) {
             for (std::uint32_t seed : {1u, 7u, 2024u, 99991u, 4294967295u}) {
                 cases.push_back({std::string(example) + " p" + std::to_string(players) + " s" + std::to_string(seed),
@@ -70,10 +60,10 @@ std::vector<GoldenCase> goldenCases() {
         {"2000-object limit", crlf({"ISLAND=1,2,0,200,0,0,127,127", "TREES=20,0,0,127,127"})},
         {"201-line rule", linesOf(201, "// line")},
         {"negative heights", crlf({"STATS=ON", "ISLAND=1,2,0,-300,10,10,40,40"})},
-        {"scatter and stats", crlf({"STATS=ON", "PLAYERS=2", "ISLAND=6,RND(0-1),RND(20-30),RND(100-300),5,5,120,120",
-                                    "SMOOTH=RND(1-3)", "RSITE=0,2,8,0,0,127,127", "RSITE=1,2,4,0,0,127,127",
-                                    "WILDIES=1.5,0,0,127,127", "TREES=3,0,0,127,127",
-                                    "OBJECT=5,9,8,7,RND(0-60),RND(0-60),RND(61-127),RND(61-127)"})},
+        {"scatter and stats",
+         crlf({"STATS=ON", "PLAYERS=2", "ISLAND=6,RND(0-1),RND(20-30),RND(100-300),5,5,120,120", "SMOOTH=RND(1-3)",
+               "RSITE=0,2,8,0,0,127,127", "RSITE=1,2,4,0,0,127,127", "WILDIES=1.5,0,0,127,127", "TREES=3,0,0,127,127",
+               "OBJECT=5,9,8,7,RND(0-60),RND(0-60),RND(61-127),RND(61-127)"})},
     };
     for (const auto& [name, script] : failures) {
         for (std::uint32_t seed : {5u, 123456u}) cases.push_back({name + " s" + std::to_string(seed), script, 0, seed});

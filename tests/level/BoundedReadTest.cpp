@@ -2,9 +2,6 @@
 // bytes, odd paths give a reason instead of an exception, and the window's
 // way of reading refuses what could block it.
 
-#include "ScratchFolder.h"
-#include "level/BoundedRead.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +13,10 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include "CaseName.h"
+#include "ScratchFolder.h"
+#include "level/BoundedRead.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       fs::resize_file(folder / "big.hdr", std::uintmax_t{1} << 30);
                                       return folder / "big.hdr";
                                   }}),
-    [](const auto& row) { return std::string(row.param.name); });
+    CaseName{});
 
 class RegularFileSizes : public ScratchFolder {};
 
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return folder / "LEVL0001.hdr";
                     },
                     Sources::RegularFiles, "Is a character device, not a regular file"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    CaseName{});
 
 class UnreadableFile : public ScratchFolder {};
 

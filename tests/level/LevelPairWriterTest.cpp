@@ -2,15 +2,15 @@
 // replaced leaves the old level as it was, and a second rename that fails
 // puts the first file back.
 
-#include "SaveMethodCases.h"
-#include "ScratchFolder.h"
-#include "level/LevelPairWriter.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
+
+#include "SaveMethodCases.h"
+#include "ScratchFolder.h"
+#include "level/LevelPairWriter.h"
 
 namespace {
 
@@ -25,16 +25,10 @@ protected:
     files::SaveError save() {
         return files::writeLevelPair(level().string(), NewLevel, header().string(), NewHeader, GetParam().methods);
     }
-    void writeOldPair() {
-        writeFile(level(), "old level");
-        writeFile(header(), "old header");
-        fs::permissions(level(), fs::perms(0600));
-        fs::permissions(header(), fs::perms(0640));
-    }
 };
 
 TEST_P(LevelPairWriter, ReplacesBothKeepingTheirModes) {
-    writeOldPair();
+    writeOldPair(level(), header());
     EXPECT_FALSE(save().failed());
     EXPECT_EQ(readFile(level()), NewLevel);
     EXPECT_EQ(readFile(header()), NewHeader);
@@ -118,7 +112,7 @@ TEST_P(LevelPairWriter, UnreplaceableLevelLeavesTheHeader) {
 // may be written.
 TEST_P(LevelPairWriter, ReadOnlyHeaderLeavesTheLevel) {
     RUN_AS_NOBODY_WHEN_ROOT();
-    writeOldPair();
+    writeOldPair(level(), header());
     fs::permissions(header(), fs::perms(0444));
     const files::SaveError error = save();
     EXPECT_EQ(error.path, header().string());
@@ -164,6 +158,6 @@ TEST_P(LevelPairWriter, FailedSecondRenamePutsTheLevelBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, LevelPairWriter, ::testing::ValuesIn(AllSaveMethods), methodName);
+INSTANTIATE_TEST_SUITE_P(Methods, LevelPairWriter, ::testing::ValuesIn(AllSaveMethods), CaseName{});
 
 }  // namespace

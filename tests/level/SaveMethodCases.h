@@ -3,11 +3,8 @@
 // Every way the writer can work: what it uses on Linux, and the fallbacks a
 // file system without unnamed files, exchanging renames or hard links takes.
 
+#include "CaseName.h"
 #include "level/WholeFileWriter.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
 
 struct SaveMethodCase {
     const char* name;
@@ -21,5 +18,3 @@ inline const SaveMethodCase AllSaveMethods[] = {
     {"HardLinkBackups", {.exchangeRenames = false}, true},
     {"CopyBackups", {.unnamedTemporaries = false, .exchangeRenames = false, .hardLinks = false}, false},
 };
-
-inline std::string methodName(const ::testing::TestParamInfo<SaveMethodCase>& info) { return info.param.name; }

@@ -3,40 +3,17 @@
 // A private scratch folder per test, and small helpers to look at what a
 // save left on disk.
 
-#include "AsNobody.h"
-
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-namespace fs = std::filesystem;
-
-inline void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline struct stat statOf(const fs::path& path) {
-    struct stat status {};
-    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
-    return status;
-}
-
-inline mode_t modeOf(const fs::path& path) { return statOf(path).st_mode & 07777; }
+#include "AsNobody.h"
+#include "ScratchFiles.h"
 
 class ScratchFolder : public ::testing::Test {
 protected:
@@ -51,22 +28,16 @@ protected:
         fs::remove_all(folder, ignored);
     }
 
-    // The writer's temporary files in `where`: there must be none after a save.
-    static std::vector<std::string> temporaries(const fs::path& where) {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(where))
-            if (entry.path().filename().string().starts_with(".rmg-")) names.push_back(entry.path().filename());
-        return names;
-    }
-
     fs::path folder;
 };
 
 // Root may write a read-only file, so a test of one runs itself again as
 // nobody and passes when that run passes; as any other user it just runs.
+inline std::string thisProgram() { return fs::read_symlink("/proc/self/exe").string(); }
+
 inline void rerunThisTestAs(const std::vector<std::string>& prefix) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string command = asNobodyShellPrefix(prefix) + fs::read_symlink("/proc/self/exe").string() +
+    const std::string command = asNobodyShellPrefix(prefix) + thisProgram() +
                                 " --gtest_filter=" + test->test_suite_name() + "." + test->name() + " 2>&1";
     std::string output;
     FILE* pipe = ::popen(command.c_str(), "r");
@@ -77,10 +48,10 @@ inline void rerunThisTestAs(const std::vector<std::string>& prefix) {
     EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
 }
 
-#define RUN_AS_NOBODY_WHEN_ROOT()                                                                     \
-    if (::geteuid() == 0) {                                                                           \
-        const auto prefix = asNobodyPrefix();                                                         \
-        if (!prefix) GTEST_SKIP() << "root writes any file, and neither setpriv nor runuser is here"; \
-        rerunThisTestAs(*prefix);                                                                     \
-        return;                                                                                       \
+#define RUN_AS_NOBODY_WHEN_ROOT()                                                                  \
+    if (::geteuid() == 0) {                                                                        \
+        const auto prefix = asNobodyPrefix(thisProgram());                                         \
+        if (!prefix) GTEST_SKIP() << "root writes any file, and nobody cannot run this test here"; \
+        rerunThisTestAs(*prefix);                                                                  \
+        return;                                                                                    \
     }

@@ -2,16 +2,15 @@
 // targets are refused, links written through, long names, and temporaries
 // that never outlive a save.
 
-#include "SaveMethodCases.h"
-#include "ScratchFolder.h"
-#include "level/WholeFileWriter.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+
+#include "SaveMethodCases.h"
+#include "ScratchFolder.h"
+#include "level/WholeFileWriter.h"
 
 namespace {
 
@@ -222,13 +221,6 @@ TEST_P(WholeFileWriter, LongestNamesSave) {
     EXPECT_TRUE(temporaries(folder).empty());
 }
 
-pid_t finishedProcess() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
 // A save removes what a killed save left behind in that folder, and nothing
 // a running writer or the user owns.
 TEST_P(WholeFileWriter, RemovesTemporariesOfDeadWriters) {
@@ -242,6 +234,6 @@ TEST_P(WholeFileWriter, RemovesTemporariesOfDeadWriters) {
         EXPECT_TRUE(fs::exists(folder / kept));
 }
 
-INSTANTIATE_TEST_SUITE_P(Methods, WholeFileWriter, ::testing::ValuesIn(AllSaveMethods), methodName);
+INSTANTIATE_TEST_SUITE_P(Methods, WholeFileWriter, ::testing::ValuesIn(AllSaveMethods), CaseName{});
 
 }  // namespace

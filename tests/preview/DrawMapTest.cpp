@@ -5,7 +5,9 @@
 
 #include <string>
 
+#include "CaseName.h"
 #include "DrawMap.h"
+#include "LevelBytes.h"
 #include "Rgb.h"
 #include "level/LevelLayout.h"
 
@@ -15,22 +17,6 @@ const Rgb Sea{135, 156, 227};
 const Rgb Black{0, 0, 0};
 
 std::string emptyLevel() { return std::string(level::ImageBytes, '\0'); }
-
-// Height of preview cell (x, y), counted from the top: level row 127 - y.
-void setHeight(std::string& map, int x, int y, unsigned height) {
-    const std::size_t at = level::heightOffset(x, 127 - y);
-    map[at] = static_cast<char>(height % 256);
-    map[at + 1] = static_cast<char>(height / 256);
-}
-
-void setSlot(std::string& map, int k, int model, int type, int owner, int column, int row) {
-    const std::size_t at = level::slotOffset(k);
-    map[at] = static_cast<char>(model);
-    map[at + 1] = static_cast<char>(type);
-    map[at + 2] = static_cast<char>(owner);
-    map[at + 4] = static_cast<char>(column);
-    map[at + 6] = static_cast<char>(row);
-}
 
 Rgb pixel(const preview::Picture& picture, int x, int y) { return rgbOf(picture.at(x, y)); }
 
@@ -46,7 +32,7 @@ class LandShadeByHeight : public ::testing::TestWithParam<HeightShade> {};
 // and the next cells' boxes cover the fourth row and column.
 TEST_P(LandShadeByHeight, FillsItsCellOnly) {
     std::string map = emptyLevel();
-    setHeight(map, 5, 9, GetParam().height);
+    setHeight(map, 5, 127 - 9, GetParam().height);
     const preview::Picture picture = preview::pictureOf(map);
     for (int x = 15; x <= 17; ++x)
         for (int y = 27; y <= 29; ++y) EXPECT_EQ(pixel(picture, x, y), GetParam().expected) << x << ", " << y;
@@ -66,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HeightShade{"H620", 620, {206, 127, 6}}, HeightShade{"H916", 916, {132, 81, 4}},
                       HeightShade{"H1023", 1023, {103, 63, 3}}, HeightShade{"H1024", 1024, {82, 50, 2}},
                       HeightShade{"H65535", 65535, {82, 50, 2}}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    CaseName{});
 
 TEST(DrawMap, EmptyLevelIsAllSea) {
     EXPECT_EQ(preview::pictureOf(emptyLevel()),
@@ -106,14 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Marker{"Model0OfType5", 0, 5, 255, {255, 255, 255}},
                       Marker{"Model1OfType0", 1, 0, 255, {255, 255, 255}},
                       Marker{"Model6OfType5", 6, 5, 255, {128, 64, 0}}, Marker{"Owner4", 1, 5, 4, {128, 64, 0}}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+    CaseName{});
 
 // Owner 3 at column position 10, row position 254: corner (15, 0), a 4 x 4
 // black outline around 2 x 2 of green, over land that shows around it.
 TEST(DrawMap, MarkerIsOutlinedOverTheTerrain) {
     std::string map = emptyLevel();
     for (int x = 4; x <= 7; ++x)
-        for (int y = 0; y <= 2; ++y) setHeight(map, x, y, 300);
+        for (int y = 0; y <= 2; ++y) setHeight(map, x, 127 - y, 300);
     setSlot(map, 1, 1, 1, 3, 10, 254);
     const preview::Picture picture = preview::pictureOf(map);
     const Rgb land = rgbOf(preview::terrainColour(300)), green{0, 255, 0};
@@ -165,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Records, MarkerPosition,
                                            Position{"Row0IsTheBottomRow", 40, 0, 60, 381},
                                            Position{"Row1IsTheBottomRowToo", 40, 1, 60, 381},
                                            Position{"Column255IsTheLastColumn", 255, 254, 381, 0}),
-                         [](const auto& tested) { return std::string(tested.param.name); });
+                         CaseName{});
 
 TEST(DrawMap, SlotWithoutModelAndTypeDrawsNothing) {
     std::string map = emptyLevel();
@@ -211,7 +197,7 @@ class ZoomedIn : public ::testing::TestWithParam<int> {};
 TEST_P(ZoomedIn, CellsAndMarkersScaleWithTheCell) {
     const int n = GetParam();
     std::string map = emptyLevel();
-    setHeight(map, 5, 9, 300);
+    setHeight(map, 5, 127 - 9, 300);
     setSlot(map, 1, 7, 1, 2, 2 * 20, 2 * (127 - 30));
     const preview::Picture picture = preview::pictureOf(map, n);
     ASSERT_EQ(picture.width, 128 * n);

@@ -1,37 +1,15 @@
 // PNG files of pictures, read back with libpng's own reader: 8-bit RGB
 // without alpha, every pixel as drawn.
 
-#include "PngFile.h"
-
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <vector>
 
+#include "DecodedPng.h"
+#include "PngFile.h"
+
 namespace {
-
-struct DecodedPng {
-    bool ok = false;
-    std::uint32_t format = 0;
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgb;
-};
-
-DecodedPng decode(const std::string& png) {
-    DecodedPng decoded;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return decoded;
-    decoded.format = image.format;
-    decoded.width = static_cast<int>(image.width);
-    decoded.height = static_cast<int>(image.height);
-    image.format = PNG_FORMAT_RGB;
-    decoded.rgb.resize(PNG_IMAGE_SIZE(image));
-    decoded.ok = png_image_finish_read(&image, nullptr, decoded.rgb.data(), 0, nullptr) != 0;
-    return decoded;
-}
 
 // Red, green and blue each run through all 256 values at different rates, so
 // a swapped channel or a shifted row shows.
@@ -58,7 +36,8 @@ TEST(PngFile, ReadsBackAsTheSamePixels) {
         ASSERT_EQ(decoded.height, height);
         std::vector<std::uint8_t> expected;
         for (const preview::Colour colour : picture.pixels)
-            expected.insert(expected.end(), {preview::redOf(colour), preview::greenOf(colour), preview::blueOf(colour)});
+            expected.insert(expected.end(),
+                            {preview::redOf(colour), preview::greenOf(colour), preview::blueOf(colour)});
         EXPECT_EQ(decoded.rgb, expected) << width << " x " << height;
     }
 }

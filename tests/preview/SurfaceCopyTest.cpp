@@ -1,9 +1,11 @@
 // Clipped rectangle copies, as the scrolled preview uses them: four copies
 // roll a picture by any offset, and nothing is written outside the overlap.
 
-#include "SurfaceCopy.h"
-
 #include <gtest/gtest.h>
+
+#include "CaseName.h"
+#include "RolledPicture.h"
+#include "SurfaceCopy.h"
 
 namespace {
 
@@ -14,17 +16,9 @@ using preview::Point;
 Picture numbered(int width, int height) {
     Picture picture(width, height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.at(x, y) = preview::rgb(0, static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x));
+        for (int x = 0; x < width; ++x)
+            picture.at(x, y) = preview::rgb(0, static_cast<std::uint8_t>(y), static_cast<std::uint8_t>(x));
     return picture;
-}
-
-// The literal roll: pixel (u, v) shows source pixel ((u + sx) mod w, (v + sy) mod h).
-Picture rolled(const Picture& source, int sx, int sy) {
-    Picture result(source.width, source.height);
-    for (int v = 0; v < source.height; ++v)
-        for (int u = 0; u < source.width; ++u)
-            result.at(u, v) = source.at((u + sx) % source.width, (v + sy) % source.height);
-    return result;
 }
 
 // The window's refresh: four copies into a picture that held something else.
@@ -72,16 +66,15 @@ TEST_P(ClippedCopy, WritesOnlyTheOverlap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rectangles, ClippedCopy,
-    ::testing::Values(Copy{"Inside", {1, 1}, {0, 0}, 1, 1, 5, 4},
-                      Copy{"PastTheRightAndBottom", {4, 3}, {0, 0}, 4, 3, 6, 5},
-                      Copy{"BeforeTheLeftAndTop", {-2, -1}, {0, 0}, 0, 0, 2, 2},
-                      Copy{"SourceFromInside", {0, 0}, {1, 2}, 0, 0, 3, 1},
-                      Copy{"SourceFromBeforeItsStart", {0, 0}, {-1, -1}, 1, 1, 4, 3},
-                      Copy{"SourcePastItsEnd", {0, 0}, {4, 0}, 0, 0, 0, 0},
-                      Copy{"DestinationPastItsEnd", {6, 0}, {0, 0}, 0, 0, 0, 0},
-                      Copy{"FarBeforeTheLeft", {-4, 0}, {0, 0}, 0, 0, 0, 0}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rectangles, ClippedCopy,
+                         ::testing::Values(Copy{"Inside", {1, 1}, {0, 0}, 1, 1, 5, 4},
+                                           Copy{"PastTheRightAndBottom", {4, 3}, {0, 0}, 4, 3, 6, 5},
+                                           Copy{"BeforeTheLeftAndTop", {-2, -1}, {0, 0}, 0, 0, 2, 2},
+                                           Copy{"SourceFromInside", {0, 0}, {1, 2}, 0, 0, 3, 1},
+                                           Copy{"SourceFromBeforeItsStart", {0, 0}, {-1, -1}, 1, 1, 4, 3},
+                                           Copy{"SourcePastItsEnd", {0, 0}, {4, 0}, 0, 0, 0, 0},
+                                           Copy{"DestinationPastItsEnd", {6, 0}, {0, 0}, 0, 0, 0, 0},
+                                           Copy{"FarBeforeTheLeft", {-4, 0}, {0, 0}, 0, 0, 0, 0}),
+                         CaseName{});
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "CaseName.h"
 #include "script/LineRectangle.h"
 
 namespace {
@@ -49,6 +50,6 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"MissingCorner", "ISLAND=1,0,5,9,10,10,20", std::nullopt},
         LineCase{"NotANumber", "ISLAND=1,0,5,9,10,ten,20,20", std::nullopt},
         LineCase{"RndWithoutDash", "TREES=1,RND(5),0,9,9", std::nullopt}),
-    [](const ::testing::TestParamInfo<LineCase>& tested) { return std::string(tested.param.name); });
+    CaseName{});
 
 }  // namespace

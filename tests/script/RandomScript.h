@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "RunScript.h"
 #include "script/CommandSyntax.h"
 
 class RandomScript {
@@ -19,7 +20,7 @@ public:
         junk_ = chance(0.5) ? 0.004 : 0.06;
         odd_ = chance(0.5) ? 0.02 : 0.12;
         std::string script;
-        if (chance(0.005)) return manyLines(201);
+        if (chance(0.005)) return linesOf(201, "// line");
         if (chance(0.003)) return "// " + std::string(33000, 'x') + "\r\n";
         if (chance(0.85)) {
             script += "PLAYERS=" + pick<std::string>({"2", "4", "RND(1-4)", "RND(2-4)", "3", "RND(0-2)"}) + "\r\n";
@@ -46,12 +47,6 @@ private:
     template <class T>
     T pick(std::initializer_list<T> choices) {
         return *(choices.begin() + between(0, static_cast<int>(choices.size()) - 1));
-    }
-
-    static std::string manyLines(int count) {
-        std::string text;
-        for (int i = 0; i < count; ++i) text += "// line\r\n";
-        return text;
     }
 
     std::string line() {

@@ -4,10 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "CaseName.h"
+#include "Examples.h"
 #include "RunScript.h"
 #include "RunStop.h"
 #include "script/ScriptChecker.h"
@@ -83,12 +81,6 @@ TEST_P(ScriptChecks, ReportExactlyTheExpectedDiagnostics) {
 }
 
 const std::string land = "ISLAND=1,2,0,150,0,0,127,127";  // the whole map as land
-
-std::string linesOf(int count, const std::string& line) {
-    std::string text;
-    for (int i = 0; i < count; ++i) text += line + "\r\n";
-    return text;
-}
 
 INSTANTIATE_TEST_SUITE_P(
     Mistakes, ScriptChecks,
@@ -283,7 +275,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "//" + std::string(32767, 'x'),
                   0,
                   {{1, 10001, Kind::Warning, 0, "10000 bytes"}, {1, 32768, Kind::Error, 0, "at most 32767"}}}),
-    [](const ::testing::TestParamInfo<CheckCase>& tested) { return tested.param.name; });
+    CaseName{});
 
 TEST(ScriptChecker, DiagnosticsLocateTheValueInTheScriptText) {
     const std::string script = crlf({"PLAYERS=2", land.c_str(), "RSITE = 1, 4, 8, 64, 64, 120"});
@@ -309,12 +301,10 @@ TEST(ScriptChecker, HeaderFaultNamesTheLineTheRunReports) {
 }
 
 TEST(ScriptChecker, BundledExamplesAreCleanForEveryPlayerChoice) {
-    for (const auto& entry : std::filesystem::directory_iterator(EXAMPLES_DIR)) {
-        if (entry.path().extension() != ".txt" || entry.path().filename() == "CMakeLists.txt") continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        const std::string script{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const std::string& name : exampleNames()) {
+        const std::string script = exampleScript(name);
         for (std::uint8_t players = 0; players <= 4; ++players)
-            EXPECT_EQ(listed(script::checkScript(script, players)), "") << entry.path() << " players " << int(players);
+            EXPECT_EQ(listed(script::checkScript(script, players)), "") << name << " players " << int(players);
     }
 }
 

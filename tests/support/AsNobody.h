@@ -4,7 +4,10 @@
 // user nobody: through setpriv, or else runuser. When the tests already run
 // as another user, they test as themselves.
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <optional>
@@ -12,10 +15,9 @@
 #include <utility>
 #include <vector>
 
-// The words that run a command as nobody; empty when no switch is needed
-// (not root); nothing when one is needed and neither tool exists.
-inline std::optional<std::vector<std::string>> asNobodyPrefix() {
-    if (::geteuid() != 0) return std::vector<std::string>{};
+// The words that switch to nobody as root, without asking whether nobody may
+// run anything; nothing when neither tool exists.
+inline std::optional<std::vector<std::string>> nobodySwitch() {
     const passwd* nobody = ::getpwnam("nobody");
     if (nobody == nullptr) return std::nullopt;
     for (const char* setpriv : {"/usr/bin/setpriv", "/bin/setpriv"})
@@ -25,6 +27,37 @@ inline std::optional<std::vector<std::string>> asNobodyPrefix() {
     for (const char* runuser : {"/usr/sbin/runuser", "/sbin/runuser"})
         if (::access(runuser, X_OK) == 0) return std::vector<std::string>{runuser, "-u", "nobody", "--"};
     return std::nullopt;
+}
+
+// True when `test -x program`, run through `prefix`, succeeds: the user it
+// switches to reaches `program` through its folders and may run it. A clone
+// in root's home, say, is out of nobody's reach.
+inline bool prefixCanRun(const std::vector<std::string>& prefix, const std::string& program) {
+    std::vector<std::string> words = prefix;
+    words.insert(words.end(), {"test", "-x", program});
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    ::posix_spawn_file_actions_init(&quiet);
+    ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int failed = ::posix_spawn(&child, arguments[0], &quiet, nullptr, arguments.data(), environ);
+    ::posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    if (failed != 0 || ::waitpid(child, &status, 0) != child) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The words that run `program` as nobody; empty when no switch is needed
+// (not root); nothing when one is needed and neither tool exists, or when
+// nobody cannot reach or run `program`: the callers then skip.
+inline std::optional<std::vector<std::string>> asNobodyPrefix(const std::string& program) {
+    if (::geteuid() != 0) return std::vector<std::string>{};
+    auto prefix = nobodySwitch();
+    if (!prefix || !prefixCanRun(*prefix, program)) return std::nullopt;
+    return prefix;
 }
 
 // The same prefix as one line for a shell, with a trailing blank.

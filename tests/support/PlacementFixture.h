@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "CaseName.h"
 #include "PhaseHarness.h"
 #include "level/ObjectRecords.h"
 
@@ -87,11 +88,3 @@ inline ObjectRecord recordWith(std::initializer_list<std::pair<int, int>> bytes)
         record[static_cast<std::size_t>(offset)] = static_cast<std::uint8_t>(value);
     return record;
 }
-
-// Names a parameterised case after its `name` field.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& tested) const {
-        return tested.param.name;
-    }
-};

@@ -2,11 +2,11 @@
 
 // Runs a script through GenerateMap and keeps everything a test looks at.
 
-#include "Generator.h"
-
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+
+#include "Generator.h"
 
 struct ScriptRun {
     std::string level;
@@ -21,9 +21,9 @@ struct ScriptRun {
 };
 
 inline ScriptRun toScriptRun(const GenerationResult& result) {
-    return {result.level,         result.header,      result.resultText,
-            result.statsText,     result.progressLog, result.progressSteps,
-            result.objectCount,   result.players,     result.outcome != RunOutcome::Succeeded};
+    return {result.level,       result.header,      result.resultText,
+            result.statsText,   result.progressLog, result.progressSteps,
+            result.objectCount, result.players,     result.outcome != RunOutcome::Succeeded};
 }
 
 inline ScriptRun runScript(Generator& generator, const std::string& script, std::uint8_t players = 0,
@@ -43,5 +43,12 @@ inline std::string crlf(std::initializer_list<const char*> lines) {
         text += line;
         text += "\r\n";
     }
+    return text;
+}
+
+// `count` copies of `line`, each ended with CR LF.
+inline std::string linesOf(int count, const std::string& line) {
+    std::string text;
+    for (int i = 0; i < count; ++i) text += line + "\r\n";
     return text;
 }

@@ -154,14 +154,9 @@ SaveOutcome saveThroughTheWindow(WindowHarness& harness, const QString& level) {
     return describe(outcome, level);
 }
 
-SaveOutcome saveThroughTheTool(const QString& level, const QStringList& before = {}) {
+SaveOutcome saveThroughTheTool(const QString& level) {
     QProcess tool;
-    QStringList arguments = before;
-    arguments << QStringLiteral(CLI_PATH) << "-s"
-              << "1"
-              << "-q"
-              << "-o" << level;
-    tool.start(arguments.takeFirst(), arguments);
+    tool.start(QStringLiteral(CLI_PATH), {"-s", "1", "-q", "-o", level});
     if (!tool.waitForFinished(60000)) tool.kill();
     SaveOutcome outcome;
     outcome.saved = tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "CostlyLines.h"
 #include "DrawMap.h"
 #include "WindowHarness.h"
 
@@ -40,14 +41,13 @@ private slots:
 void GenerationStopTest::stopEndsTheCostliestLines_data() {
     QTest::addColumn<QByteArray>("script");
     QTest::addColumn<bool>("byEsc");
-    const QByteArray oneCell = "ISLAND=1,2,0,5,60,60,60,60\r\n";
     const struct {
         const char* name;
         QByteArray script;
     } costly[] = {
-        {"custom objects on one cell", oneCell + "OBJECT=32767,1,1,1,0,0,127,127\r\n"},
-        {"thousands of islands", "ISLAND=32767,3,127,5,0,0,127,127\r\n"},
-        {"dense wildies on one cell", oneCell + "WILDIES=3276700,0,0,127,127\r\n"},
+        {"custom objects on one cell", CustomObjectsOnOneCell},
+        {"thousands of islands", ThousandsOfIslands},
+        {"dense wildies on one cell", DenseWildiesOnOneCell},
     };
     for (const auto& line : costly) {
         QTest::addRow("%s, Stop", line.name) << line.script << false;
@@ -94,7 +94,7 @@ void GenerationStopTest::stopEndsTheCostliestLines() {
 
 void GenerationStopTest::closingDuringARunStopsIt() {
     WindowHarness harness;
-    QVERIFY(startInTheCostlyLine(harness, "ISLAND=32767,3,127,5,0,0,127,127\r\n"));
+    QVERIFY(startInTheCostlyLine(harness, ThousandsOfIslands));
     QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
     QVERIFY(harness.window.close());
     QVERIFY(!harness.window.isVisible());
@@ -106,7 +106,7 @@ void GenerationStopTest::closingDuringARunStopsIt() {
 // without the stop this would take the line's twenty seconds and more.
 void GenerationStopTest::destroyingDuringARunEndsCleanly() {
     auto harness = std::make_unique<WindowHarness>();
-    QVERIFY(startInTheCostlyLine(*harness, "ISLAND=32767,3,127,5,0,0,127,127\r\n"));
+    QVERIFY(startInTheCostlyLine(*harness, ThousandsOfIslands));
     QElapsedTimer clock;
     clock.start();
     harness.reset();

@@ -35,8 +35,7 @@ void LevelPairInteropTest::sameSeedSameBytesAsTheTool() {
 
     harness.click("openScriptButton", script);
     for (int click = 0; click < 2; ++click) QTest::mouseClick(harness.button("playersButton"), Qt::LeftButton);
-    harness.control<QLineEdit>("seedBox")->selectAll();
-    QTest::keyClicks(harness.control<QLineEdit>("seedBox"), QStringLiteral("31337"));
+    harness.typeSeed(QStringLiteral("31337"));
     harness.generate();
     const QString fromWindow = harness.path(QStringLiteral("LEVL0011.DAT"));
     harness.click("saveLevelButton", fromWindow);

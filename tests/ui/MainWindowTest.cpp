@@ -87,7 +87,7 @@ void MainWindowTest::progressLogFollowsTheRun() {
     harness.loadScript("SMOOTH=1\r\nISLAND=32767,3,127,5,0,0,127,127\r\n");
     auto* log = harness.control<QPlainTextEdit>("runReport");
     auto* bar = harness.control<QProgressBar>("progressBar");
-    auto* progressTimer = harness.window.findChild<QTimer*>(QStringLiteral("progressTimer"));
+    auto* progressTimer = harness.control<QTimer>("progressTimer");
     QVERIFY(progressTimer);
 
     QTest::mouseClick(harness.button("generateButton"), Qt::LeftButton);
@@ -99,7 +99,7 @@ void MainWindowTest::progressLogFollowsTheRun() {
     QCOMPARE(log->textCursor().position(), log->toPlainText().size());
 
     QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
-    harness.window.findChild<QAction*>(QStringLiteral("stopAction"))->trigger();
+    harness.action("stopAction")->trigger();
     QVERIFY(finished.wait());
     QVERIFY(!progressTimer->isActive());
     QVERIFY(bar->isHidden());

@@ -8,35 +8,21 @@
 #include <QToolButton>
 
 #include "DrawMap.h"
+#include "LevelBytes.h"
+#include "RolledPicture.h"
 #include "WindowHarness.h"
 
 namespace {
 
 // Script cell (x, y) has height 128 y + x + 1, so a height names its cell.
 QByteArray numberedLevel() {
-    QByteArray map(static_cast<qsizetype>(level::ImageBytes), '\0');
-    for (int y = 0; y < 128; ++y) {
-        for (int x = 0; x < 128; ++x) {
-            const int height = 128 * y + x + 1;
-            const auto at = static_cast<qsizetype>(level::heightOffset(x, 127 - y));
-            map[at] = static_cast<char>(height % 256);
-            map[at + 1] = static_cast<char>(height / 256);
-        }
-    }
+    std::string map(level::ImageBytes, '\0');
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) setHeight(map, x, 127 - y, static_cast<unsigned>(128 * y + x + 1));
     // A wildie at (40, 50) and a site of player 2 at (41, 50).
-    const auto wildie = static_cast<qsizetype>(level::slotOffset(1));
-    map[wildie] = 1;
-    map[wildie + 1] = 1;
-    map[wildie + 2] = static_cast<char>(255);
-    map[wildie + 4] = static_cast<char>(2 * 40);
-    map[wildie + 6] = static_cast<char>(2 * (127 - 50));
-    const auto site = static_cast<qsizetype>(level::slotOffset(2));
-    map[site] = 7;
-    map[site + 1] = 1;
-    map[site + 2] = 2;
-    map[site + 4] = static_cast<char>(2 * 41);
-    map[site + 6] = static_cast<char>(2 * (127 - 50));
-    return map;
+    setSlot(map, 1, 1, 1, 255, 2 * 40, 2 * (127 - 50));
+    setSlot(map, 2, 7, 1, 2, 2 * 41, 2 * (127 - 50));
+    return QByteArray::fromStdString(map);
 }
 
 QPoint border(PreviewBox* box) { return box->contentsRect().topLeft(); }
@@ -229,12 +215,10 @@ void MapPointingTest::zoomGrowsThePreviewBesideTheClassicControls() {
     QCOMPARE(int(harness.window.scrollX), 30 * zoom / 3);
     QCOMPARE(int(harness.window.scrollY), 60 * zoom / 3);
     dragMap(harness, QPoint(100, 100), QPoint(0, 0));
-    preview::Picture rolled(128 * zoom, 128 * zoom);
     const preview::Picture drawn = preview::pictureOf(harness.state.level, zoom);
-    for (int v = 0; v < rolled.height; ++v)
-        for (int u = 0; u < rolled.width; ++u)
-            rolled.at(u, v) = drawn.at((u + 10 * zoom) % rolled.width, (v + 20 * zoom) % rolled.height);
-    QCOMPARE(harness.preview()->surface(), rolled);
+    QCOMPARE(drawn.width, 128 * zoom);
+    QCOMPARE(drawn.height, 128 * zoom);
+    QCOMPARE(harness.preview()->surface(), rolled(drawn, 10 * zoom, 20 * zoom));
 }
 
 void MapPointingTest::zoomIsRemembered() {

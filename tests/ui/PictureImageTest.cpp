@@ -7,6 +7,7 @@
 #include <string>
 
 #include "DrawMap.h"
+#include "LevelBytes.h"
 #include "PictureImage.h"
 #include "level/LevelLayout.h"
 
@@ -16,14 +17,8 @@ namespace {
 // at (15, 0): black, green and two shades of the picture at known pixels.
 std::string smallLevel() {
     std::string map(level::ImageBytes, '\0');
-    map[level::heightOffset(4, 127)] = static_cast<char>(300 % 256);
-    map[level::heightOffset(4, 127) + 1] = static_cast<char>(300 / 256);
-    const std::size_t slot = level::slotOffset(1);
-    map[slot] = 1;
-    map[slot + 1] = 1;
-    map[slot + 2] = 3;
-    map[slot + 4] = 10;
-    map[slot + 6] = static_cast<char>(254);
+    setHeight(map, 4, 127, 300);
+    setSlot(map, 1, 1, 1, 3, 10, 254);
     return map;
 }
 

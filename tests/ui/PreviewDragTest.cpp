@@ -4,38 +4,23 @@
 #include <QMouseEvent>
 
 #include "DrawMap.h"
+#include "LevelBytes.h"
+#include "RolledPicture.h"
 #include "WindowHarness.h"
 
 namespace {
 
 using Moves = QList<QPointF>;
 
-// levelPicture rolled by the offsets: pixel (u, v) of the result is pixel
-// ((u + sx) mod 384, (v + sy) mod 384) of the source.
-preview::Picture rolled(const preview::Picture& source, int sx, int sy) {
-    preview::Picture result(source.width, source.height);
-    for (int v = 0; v < source.height; ++v)
-        for (int u = 0; u < source.width; ++u)
-            result.at(u, v) = source.at((u + sx) % source.width, (v + sy) % source.height);
-    return result;
-}
-
 // A level whose every cell has a different shade, with a few markers, so a
 // wrong roll cannot go unseen.
 QByteArray patternedLevel() {
-    QByteArray map(static_cast<qsizetype>(level::ImageBytes), '\0');
+    std::string map(level::ImageBytes, '\0');
     for (int row = 0; row < 128; ++row)
         for (int column = 0; column < 128; ++column)
-            map[static_cast<qsizetype>(level::heightOffset(column, row))] = static_cast<char>(8 * (row + column));
-    for (int k = 1; k <= 4; ++k) {
-        const auto slot = static_cast<qsizetype>(level::slotOffset(k));
-        map[slot] = 7;
-        map[slot + 1] = 1;
-        map[slot + 2] = static_cast<char>(k - 1);
-        map[slot + 4] = static_cast<char>(60 * k);
-        map[slot + 6] = static_cast<char>(40 * k);
-    }
-    return map;
+            setHeight(map, column, row, static_cast<unsigned>(8 * (row + column)) % 256);
+    for (int k = 1; k <= 4; ++k) setSlot(map, k, 7, 1, k - 1, 60 * k, 40 * k);
+    return QByteArray::fromStdString(map);
 }
 
 }  // namespace
@@ -132,7 +117,7 @@ void PreviewDragTest::dragRollsThePicture() {
     const preview::Picture expected = rolled(drawn, 374, 364);
     QTRY_COMPARE(box->surface(), expected);
     QTest::mouseRelease(box, Qt::LeftButton, Qt::NoModifier, QPoint(210, 220) + border);
-    QVERIFY(!harness.window.findChild<QTimer*>(QStringLiteral("dragRefreshTimer"))->isActive());
+    QVERIFY(!harness.control<QTimer>("dragRefreshTimer")->isActive());
 
     // A new level is shown unscrolled; the offsets stay for the next drag.
     harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0002.DAT"), QByteArray(100, '\x01')));

@@ -15,22 +15,6 @@
 
 namespace {
 
-// Types `text` where the cursor is, a newline as Return.
-void type(ScriptEditor* editor, const QString& text) {
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        if (k > 0) QTest::keyClick(editor, Qt::Key_Return);
-        QTest::keyClicks(editor, lines[k]);
-    }
-}
-
-// Replaces the editor's text by typing `text`.
-void typeScript(WindowHarness& harness, const QString& text) {
-    harness.editor()->setFocus();
-    harness.editor()->selectAll();
-    type(harness.editor(), text);
-}
-
 QTextCharFormat formatAt(const QTextBlock& block, int position) {
     for (const QTextLayout::FormatRange& range : block.layout()->formats())
         if (position >= range.start && position < range.start + range.length) return range.format;
@@ -81,7 +65,7 @@ void ScriptEditingTest::startsWithTheBuiltInScript() {
 
 void ScriptEditingTest::generateRunsWhatIsTyped() {
     WindowHarness harness;
-    typeScript(harness, QStringLiteral("STATS=ON\nPLAYERS=3\nSPIRIT=7"));
+    harness.typeScript(QStringLiteral("STATS=ON\nPLAYERS=3\nSPIRIT=7"));
     QCOMPARE(harness.script(), std::string("STATS=ON\r\nPLAYERS=3\r\nSPIRIT=7"));
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - (built-in) *"));
     harness.generate();
@@ -94,7 +78,7 @@ void ScriptEditingTest::generateRunsWhatIsTyped() {
 // the cursor there, and the next edit clears the mark.
 void ScriptEditingTest::failingLineIsMarked() {
     WindowHarness harness;
-    typeScript(harness, QStringLiteral("PLAYERS=2\n// fine so far\nSMOOTH=Q\nSTATS=ON"));
+    harness.typeScript(QStringLiteral("PLAYERS=2\n// fine so far\nSMOOTH=Q\nSTATS=ON"));
     harness.editor()->goToLine(1);
     harness.generate();
     QCOMPARE(harness.control<QLabel>("resultLine")->text(), QStringLiteral("Error on Line 3 - SMOOTH=Q"));
@@ -134,7 +118,7 @@ void ScriptEditingTest::charactersBeyondOneByteAreMarked() {
 
 void ScriptEditingTest::checkerMarksFollowTyping() {
     WindowHarness harness;
-    typeScript(harness, QStringLiteral("PLAYERS=2\nWILDIES=2,0,0,127"));
+    harness.typeScript(QStringLiteral("PLAYERS=2\nWILDIES=2,0,0,127"));
     ScriptEditor* editor = harness.editor();
     QVERIFY(std::any_of(editor->diagnostics().begin(), editor->diagnostics().end(), [](const script::Diagnostic& d) {
         return d.line == 2 && d.severity == script::Severity::Error;
@@ -211,7 +195,7 @@ void ScriptEditingTest::saveScriptWritesCrLfWhole() {
     harness.click("openScriptButton", path);
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'island.TXT'"));
     harness.editor()->moveCursor(QTextCursor::End);
-    type(harness.editor(), QStringLiteral(",0,30,200,10,10,60,60\nSMOOTH=1"));
+    WindowHarness::type(harness.editor(), QStringLiteral(",0,30,200,10,10,60,60\nSMOOTH=1"));
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'island.TXT' *"));
 
     QTest::keyClick(&harness.window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
@@ -250,8 +234,8 @@ void ScriptEditingTest::unsavedEditsAreAskedAbout_data() {
     const int save = static_cast<int>(Alerts::UnsavedEdits::Save);
     const int discard = static_cast<int>(Alerts::UnsavedEdits::Discard);
     const int cancel = static_cast<int>(Alerts::UnsavedEdits::Cancel);
-    for (const QString& by : {QStringLiteral("opening another"), QStringLiteral("new script"),
-                             QStringLiteral("closing")}) {
+    for (const QString& by :
+         {QStringLiteral("opening another"), QStringLiteral("new script"), QStringLiteral("closing")}) {
         QTest::addRow("%s, Save", qPrintable(by)) << by << save << true << true;
         QTest::addRow("%s, Discard", qPrintable(by)) << by << discard << true << false;
         QTest::addRow("%s, Cancel", qPrintable(by)) << by << cancel << false << false;

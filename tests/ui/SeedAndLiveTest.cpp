@@ -25,22 +25,6 @@ std::uint32_t shownSeed(WindowHarness& harness) {
     return seed;
 }
 
-void typeSeed(WindowHarness& harness, const QString& seed) {
-    seedBox(harness)->selectAll();
-    QTest::keyClicks(seedBox(harness), seed);
-}
-
-// Replaces the script by typing it, a newline as Return.
-void typeScript(WindowHarness& harness, const QString& text) {
-    harness.editor()->setFocus();
-    harness.editor()->selectAll();
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (qsizetype k = 0; k < lines.size(); ++k) {
-        if (k > 0) QTest::keyClick(harness.editor(), Qt::Key_Return);
-        QTest::keyClicks(harness.editor(), lines[k]);
-    }
-}
-
 void turnLiveOn(WindowHarness& harness) {
     harness.toggle("liveBox");
     QVERIFY(harness.control<QCheckBox>("liveBox")->isChecked());
@@ -94,12 +78,12 @@ void SeedAndLiveTest::keepSeed() {
     QFETCH(QString, typed);
     QFETCH(QString, outcome);
     WindowHarness harness;
-    typeScript(harness, QStringLiteral("STATS=ON\nISLAND=4,0,20,200,10,10,117,117"));
+    harness.typeScript(QStringLiteral("STATS=ON\nISLAND=4,0,20,200,10,10,117,117"));
     harness.generate();
     const std::uint32_t first = shownSeed(harness);
     const std::string firstLevel = harness.state.level;
     if (keep) harness.toggle("keepSeedBox");
-    if (!typed.isEmpty()) typeSeed(harness, typed);
+    if (!typed.isEmpty()) harness.typeSeed(typed);
     QCOMPARE(harness.control<QCheckBox>("keepSeedBox")->isChecked(), keep || !typed.isEmpty());
     QTest::qWait(2);  // the clock moves on
     harness.generate();
@@ -129,7 +113,7 @@ void SeedAndLiveTest::lfScriptGivesTheSameLevelAsItsCrLfTwin() {
     const QByteArray lf = "// two islands\nSTATS=ON\nISLAND=2,0,20,200,10,10,117,117\nTREES=5,0,0,127,127\n";
     QByteArray crlf = lf;
     crlf.replace("\n", "\r\n");
-    typeSeed(harness, QStringLiteral("99"));
+    harness.typeSeed(QStringLiteral("99"));
 
     harness.click("openScriptButton", harness.writeFile(QStringLiteral("lf.TXT"), lf));
     harness.generate();
@@ -146,9 +130,9 @@ void SeedAndLiveTest::lfScriptGivesTheSameLevelAsItsCrLfTwin() {
 void SeedAndLiveTest::liveRegeneratesWithTheKeptSeed() {
     WindowHarness harness;
     turnLiveOn(harness);
-    typeSeed(harness, QStringLiteral("2024"));
+    harness.typeSeed(QStringLiteral("2024"));
     QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
-    typeScript(harness, QStringLiteral("STATS=ON\nISLAND=3,0,25,300,10,10,117,117\nSMOOTH=1"));
+    harness.typeScript(QStringLiteral("STATS=ON\nISLAND=3,0,25,300,10,10,117,117\nSMOOTH=1"));
     QVERIFY(finished.wait());
     QCOMPARE(harness.state.level, expected(harness.script(), 0, 2024).level);
 
@@ -185,14 +169,14 @@ void SeedAndLiveTest::liveWaitsForAPauseInTyping() {
 void SeedAndLiveTest::liveReplacesARunStillGoing() {
     WindowHarness harness;
     turnLiveOn(harness);
-    typeSeed(harness, QStringLiteral("7"));
+    harness.typeSeed(QStringLiteral("7"));
     QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
-    typeScript(harness, QStringLiteral("ISLAND=32767,3,127,5,0,0,127,127"));
+    harness.typeScript(QStringLiteral("ISLAND=32767,3,127,5,0,0,127,127"));
     QTRY_VERIFY(!harness.button("generateButton")->isEnabled());
     QTest::qWait(200);
     QVERIFY(!harness.button("generateButton")->isEnabled());  // still running
 
-    typeScript(harness, QStringLiteral("STATS=ON\nISLAND=2,0,20,200,10,10,117,117"));
+    harness.typeScript(QStringLiteral("STATS=ON\nISLAND=2,0,20,200,10,10,117,117"));
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(harness.control<QLabel>("resultLine")->text(), QStringLiteral("Script Processing OK"));
@@ -205,7 +189,7 @@ void SeedAndLiveTest::liveRunsLeaveTheCursorAndMakeNoSound() {
     WindowHarness harness;
     turnLiveOn(harness);
     QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
-    typeScript(harness, QStringLiteral("PLAYERS=2\nSMOOTH=Q\nSTATS=O"));
+    harness.typeScript(QStringLiteral("PLAYERS=2\nSMOOTH=Q\nSTATS=O"));
     QVERIFY(finished.wait());
     QCOMPARE(harness.control<QLabel>("resultLine")->text(), QStringLiteral("Error on Line 2 - SMOOTH=Q"));
     QCOMPARE(harness.editor()->failedLine(), 2);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "ChildControl.h"
 #include "FickleScript.h"
 #include "SeedSweepRunner.h"
 #include "SweepRunsModel.h"
@@ -38,9 +39,7 @@ public:
 
     template <typename Control>
     Control* control(const QString& name) {
-        auto* found = dialog_.findChild<Control*>(name);
-        if (!found) qFatal("no control %s", qPrintable(name));
-        return found;
+        return childControl<Control>(dialog_, name);
     }
     SeedSweepRunner* runner() { return dialog_.findChild<SeedSweepRunner*>(); }
     QTableView* runs() { return control<QTableView>(QStringLiteral("runs")); }

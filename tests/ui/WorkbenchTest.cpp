@@ -9,8 +9,8 @@
 
 #include "CommandLine.h"
 #include "DefaultScript.h"
-#include "analysis/LevelFigures.h"
 #include "WindowHarness.h"
+#include "analysis/LevelFigures.h"
 
 namespace {
 
@@ -237,7 +237,5 @@ void WorkbenchTest::resizingKeepsTheClassicPanel() {
     QCOMPARE(panel->geometry(), QRect(0, 0, 573, 413));
 }
 
-// The seed-testing dialog and the fairness panel are built elsewhere and
-// hooked in here.
 QTEST_MAIN(WorkbenchTest)
 #include "WorkbenchTest.moc"

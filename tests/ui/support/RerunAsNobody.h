@@ -27,13 +27,13 @@ inline bool passesAsNobody(const std::vector<std::string>& prefix, const char* f
 }
 
 // As the first lines of a test function that needs a user other than root.
-#define RUN_AS_NOBODY_WHEN_ROOT(function)                                                              \
-    do {                                                                                               \
-        const auto prefix = asNobodyPrefix();                                                          \
-        if (!prefix) QSKIP("root reads and writes any file, and neither setpriv nor runuser is here"); \
-        if (!prefix->empty()) {                                                                        \
-            QString output;                                                                            \
-            QVERIFY2(passesAsNobody(*prefix, function, output), qPrintable(output));                   \
-            return;                                                                                    \
-        }                                                                                              \
+#define RUN_AS_NOBODY_WHEN_ROOT(function)                                                           \
+    do {                                                                                            \
+        const auto prefix = asNobodyPrefix(QCoreApplication::applicationFilePath().toStdString());  \
+        if (!prefix) QSKIP("root reads and writes any file, and nobody cannot run this test here"); \
+        if (!prefix->empty()) {                                                                     \
+            QString output;                                                                         \
+            QVERIFY2(passesAsNobody(*prefix, function, output), qPrintable(output));                \
+            return;                                                                                 \
+        }                                                                                           \
     } while (false)

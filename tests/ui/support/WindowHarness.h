@@ -24,8 +24,9 @@
 #include <vector>
 
 #include "Alerts.h"
-#include "FileDialogs.h"
+#include "ChildControl.h"
 #include "FileBytes.h"
+#include "FileDialogs.h"
 #include "MainWindow.h"
 #include "WindowSettings.h"
 #include "WindowState.h"
@@ -115,9 +116,7 @@ struct WindowHarness {
 
     template <typename Control>
     Control* control(const char* name) {
-        auto* found = window.findChild<Control*>(QString::fromLatin1(name));
-        if (!found) qFatal("no control %s", name);
-        return found;
+        return childControl<Control>(window, QString::fromLatin1(name));
     }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
     // Clicks a check box on its box, where a click always lands.
@@ -130,6 +129,27 @@ struct WindowHarness {
     std::string script() { return editor()->script(); }
     QAction* action(const char* name) { return control<QAction>(name); }
     PreviewBox* preview() { return control<PreviewBox>("preview"); }
+
+    // Types `text` into `editor` where its cursor is, a newline as Return.
+    static void type(ScriptEditor* editor, const QString& text) {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            if (k > 0) QTest::keyClick(editor, Qt::Key_Return);
+            QTest::keyClicks(editor, lines[k]);
+        }
+    }
+    // Replaces the editor's text by typing `text`.
+    void typeScript(const QString& text) {
+        editor()->setFocus();
+        editor()->selectAll();
+        type(editor(), text);
+    }
+    // Replaces the seed box's text by typing `seed`.
+    void typeSeed(const QString& seed) {
+        auto* box = control<QLineEdit>("seedBox");
+        box->selectAll();
+        QTest::keyClicks(box, seed);
+    }
 
     // Clicks the command button `name` and answers its dialog with `answer`.
     void click(const char* name, const QString& answer = {}) {
