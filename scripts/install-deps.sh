@@ -16,8 +16,9 @@ packages_for() {
         run) echo "${tool[@]}" ;;
         gui) echo "${window[@]}" ;;
         # With the checkers of the desktop entry and the AppStream metadata.
-        # libpng reads PNG files back and OpenSSL hashes the golden levels, in tests only.
-        test | test-sanitize) echo "${window[@]}" libgtest-dev libbenchmark-dev libpng-dev libssl-dev desktop-file-utils appstream ;;
+        # libpng reads PNG files back and OpenSSL hashes the golden levels, in tests only;
+        # Chromium opens a seed test's HTML report as a designer's browser would.
+        test | test-sanitize) echo "${window[@]}" libgtest-dev libbenchmark-dev libpng-dev libssl-dev desktop-file-utils appstream chromium ;;
         bench) echo "${tool[@]}" libbenchmark-dev ;;
         fuzz) echo "${tool[@]}" clang libclang-rt-14-dev ;;
         # Chromium draws the seed test's HTML report for the README picture.
