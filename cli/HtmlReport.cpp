@@ -121,9 +121,7 @@ std::string failuresTable(const analysis::SweepSummary& summary) {
     std::string html = "<h2>Failures</h2><table><tr><th>Runs</th><th>Line</th><th>Result</th><th>First seeds</th></tr>";
     for (const analysis::FailureGroup& group : summary.failures) {
         std::string seeds;
-        for (const analysis::RunKey& run : group.firstRuns)
-            seeds += (seeds.empty() ? "" : ", ") + std::to_string(run.seed) + " (players " +
-                     playersLabel(run.requestedPlayers) + ")";
+        for (const analysis::RunKey& run : group.firstRuns) seeds += (seeds.empty() ? "" : ", ") + runLabel(run);
         if (group.count > group.firstRuns.size()) seeds += ", &hellip;";
         html += "<tr><td class=\"n\">" + std::to_string(group.count) + "</td><td class=\"n\">" +
                 (group.errorLine > 0 ? std::to_string(group.errorLine) : std::string("&ndash;")) + "</td><td>" +

@@ -19,10 +19,6 @@ std::string rightAligned(const std::string& text, std::size_t width) {
     return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
-std::string runLabel(const analysis::RunKey& run) {
-    return std::to_string(run.seed) + " (players " + playersLabel(run.requestedPlayers) + ")";
-}
-
 std::string spreadLines(const std::vector<analysis::FigureSpread>& figures, std::string (*number)(double)) {
     std::string text =
         std::string(18, ' ') + rightAligned("min", 8) + rightAligned("median", 8) + rightAligned("max", 8) + "\n";
@@ -41,6 +37,10 @@ nlohmann::json spreadJson(std::uint64_t runs, const std::vector<analysis::Figure
 }
 
 }  // namespace
+
+std::string runLabel(const analysis::RunKey& run) {
+    return std::to_string(run.seed) + " (players " + playersLabel(run.requestedPlayers) + ")";
+}
 
 std::string playerCountsLabel(const std::vector<std::uint8_t>& playerCounts) {
     std::string label;

@@ -19,6 +19,8 @@ struct SweepHeading {
 };
 
 using analysis::playersLabel;  // shared with the window
+// "12 (players ?)": one run of a seed test.
+std::string runLabel(const analysis::RunKey& run);
 // "1-4", "?,2": the player counts as asked.
 std::string playerCountsLabel(const std::vector<std::uint8_t>& playerCounts);
 

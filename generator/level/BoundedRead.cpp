@@ -58,18 +58,6 @@ std::FILE* openForReading(const fs::path& path) {
 #endif
 }
 
-#ifndef _WIN32
-fs::file_type typeOf(mode_t mode) {
-    if (S_ISREG(mode)) return fs::file_type::regular;
-    if (S_ISDIR(mode)) return fs::file_type::directory;
-    if (S_ISFIFO(mode)) return fs::file_type::fifo;
-    if (S_ISCHR(mode)) return fs::file_type::character;
-    if (S_ISBLK(mode)) return fs::file_type::block;
-    if (S_ISSOCK(mode)) return fs::file_type::socket;
-    return fs::file_type::unknown;
-}
-#endif
-
 // A regular file only, decided on what was opened rather than on a look at
 // the name before: a FIFO renamed into the file's place in between is opened
 // without waiting for a writer, seen for what it is and refused.
@@ -81,7 +69,7 @@ std::FILE* openRegularFile(const fs::path& path, [[maybe_unused]] std::string& r
     if (descriptor < 0) return nullptr;
     struct stat opened {};
     const int flags = ::fstat(descriptor, &opened) == 0 ? ::fcntl(descriptor, F_GETFL) : -1;
-    if (flags >= 0 && !S_ISREG(opened.st_mode)) refused = notARegularFile(typeOf(opened.st_mode));
+    if (flags >= 0 && !S_ISREG(opened.st_mode)) refused = notARegularFile(fileTypeOf(opened.st_mode));
     std::FILE* file = nullptr;
     if (flags >= 0 && refused.empty() && ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) == 0)
         file = ::fdopen(descriptor, "rb");

@@ -6,9 +6,18 @@
 #include <filesystem>
 #include <string>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace files {
 
 // Why a path of this type cannot be read or replaced as a file.
 std::string notARegularFile(std::filesystem::file_type type);
+
+#ifndef _WIN32
+// The type that a stat call's mode gives.
+std::filesystem::file_type fileTypeOf(mode_t mode);
+#endif
 
 }  // namespace files

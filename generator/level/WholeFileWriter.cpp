@@ -259,17 +259,6 @@ namespace {
 
 std::string reasonFor(int error) { return std::strerror(error); }
 
-std::filesystem::file_type typeOf(mode_t mode) {
-    using std::filesystem::file_type;
-    if (S_ISDIR(mode)) return file_type::directory;
-    if (S_ISFIFO(mode)) return file_type::fifo;
-    if (S_ISCHR(mode)) return file_type::character;
-    if (S_ISBLK(mode)) return file_type::block;
-    if (S_ISSOCK(mode)) return file_type::socket;
-    if (S_ISLNK(mode)) return file_type::symlink;
-    return S_ISREG(mode) ? file_type::regular : file_type::unknown;
-}
-
 // A file system that lacks a feature says so with one of these.
 bool unsupported(int error) { return error == EINVAL || error == EOPNOTSUPP || error == ENOSYS || error == EISDIR; }
 
@@ -371,7 +360,7 @@ struct PreparedFile::Platform {
         struct stat status {};
         // Refused before anything else: a FIFO or a link to a terminal is never opened.
         if (::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-            return notARegularFile(typeOf(status.st_mode));
+            return notARegularFile(fileTypeOf(status.st_mode));
         std::string reason;
         const std::optional<std::string> real = followLinks(path, reason);
         if (!real) return reason;
@@ -389,7 +378,7 @@ struct PreparedFile::Platform {
             return {};
         }
         targetExisted = true;
-        if (!S_ISREG(target.st_mode)) return notARegularFile(typeOf(target.st_mode));
+        if (!S_ISREG(target.st_mode)) return notARegularFile(fileTypeOf(target.st_mode));
         if (::faccessat(folder, leaf.c_str(), W_OK, AT_EACCESS) != 0)
             return errno == EACCES || errno == EPERM ? ReadOnlyTarget : reasonFor(errno);
         return {};

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CommandSyntax.h"
@@ -49,6 +50,11 @@ struct DrawBetween {
 DrawBetween drawBetween(const Interval& lows, const Interval& highs);
 
 std::string rangeText(const Interval& values);  // "7" or "3 to 9"
+
+// Whether the number `text` has digits after its point that rounding drops.
+bool hasFraction(std::string_view text);
+// "2.5 is rounded to 2 (halves go to the even neighbour)"
+std::string roundingNote(const std::string& text, long long rounded);
 
 // One possible run as far as the player count decides later lines.
 struct PlayerState {

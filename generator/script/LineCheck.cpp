@@ -40,6 +40,15 @@ std::string rangeText(const Interval& values) {
     return std::to_string(values.min) + " to " + std::to_string(values.max);
 }
 
+bool hasFraction(std::string_view text) {
+    const auto point = text.find('.');
+    return point != std::string_view::npos && text.find_first_not_of('0', point + 1) != std::string_view::npos;
+}
+
+std::string roundingNote(const std::string& text, long long rounded) {
+    return text + " is rounded to " + std::to_string(rounded) + " (halves go to the even neighbour)";
+}
+
 Chance RunState::playersAbove(int count) const {
     const auto above = std::count_if(players.begin(), players.end(), [&](PlayerState s) { return s.players > count; });
     if (above == 0) return Chance::Never;
@@ -79,11 +88,6 @@ bool isDigits(std::string_view text) {
 bool isBareRange(std::string_view text) {
     const auto dash = text.find('-', 1);
     return dash != std::string_view::npos && isDigits(text.substr(0, dash)) && isDigits(text.substr(dash + 1));
-}
-
-bool hasFraction(std::string_view text) {
-    const auto point = text.find('.');
-    return point != std::string_view::npos && text.find_first_not_of('0', point + 1) != std::string_view::npos;
 }
 
 std::string joinedNames(const CommandSyntax& command) {
@@ -246,9 +250,7 @@ std::optional<Interval> LineCheck::drawn(int k, Chance chance) {
                     std::to_string(low) + ")");
     for (const std::string* bound : {&given->low, &given->high}) {
         if (hasFraction(*bound)) {
-            note(k, bound == &given->low ? given->lowSpan : given->highSpan,
-                 *bound + " is rounded to " + std::to_string(textToInt16(*bound)) +
-                     " (halves go to the even neighbour)");
+            note(k, bound == &given->low ? given->lowSpan : given->highSpan, roundingNote(*bound, textToInt16(*bound)));
             if (!given->rnd) break;
         }
     }
@@ -268,8 +270,7 @@ std::optional<int> LineCheck::lowCount(int k, Chance chance, std::string (*nothi
                 "a count is read once, not drawn: only the low bound is used, so this is always " +
                     std::to_string(count) + "; write the count itself");
     else if (hasFraction(given->low))
-        note(k, given->whole,
-             given->low + " is rounded to " + std::to_string(count) + " (halves go to the even neighbour)");
+        note(k, given->whole, roundingNote(given->low, count));
     if (count < 1) {
         note(k, spanOf(k), nothingDone(count));
         return std::nullopt;

@@ -33,10 +33,7 @@ void checkWholeNumber32(LineCheck& check) {
         check.line.text.substr(static_cast<std::size_t>(span.start), static_cast<std::size_t>(span.length));
     try {
         const std::int32_t number = textToInt32(value);
-        if (value.find('.') != std::string::npos &&
-            value.find_first_not_of('0', value.find('.') + 1) != std::string::npos)
-            check.note(0, check.valueSpan(),
-                       value + " is rounded to " + std::to_string(number) + " (halves go to the even neighbour)");
+        if (hasFraction(value)) check.note(0, check.valueSpan(), roundingNote(value, number));
     } catch (const ScriptFault& problem) {
         std::string message;
         if (value.empty())
