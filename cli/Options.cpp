@@ -34,13 +34,13 @@ std::string checkValues(Options& options, const std::string& players, const std:
         options.playerCounts = *counts;
     } else if (players == "any" || players == "?") {
         options.players = 0;
-    } else if (const auto count = wholeNumber(players, 4)) {
+    } else if (const auto count = parseWholeNumber(players, 4)) {
         options.players = static_cast<std::uint8_t>(*count);
     } else {
         return takes("--players", "any (or ?, or 0) or 1 to 4", players);
     }
     if (!seed.empty()) {
-        const auto value = wholeNumber(seed, UINT32_MAX);
+        const auto value = parseWholeNumber(seed, UINT32_MAX);
         if (!value) return takes("--seed", "0 to 4294967295", seed);
         options.seed = static_cast<std::uint32_t>(*value);
     }

@@ -71,7 +71,7 @@ int runSeedsCommand(const SeedsOptions& options) {
 
     if (options.json) {
         nlohmann::json summary = sweepJson(heading, result);
-        summary["report"] = pathOrNull(options.report.empty() ? std::nullopt : std::optional(options.report));
+        summary["report"] = options.report.empty() ? nlohmann::json(nullptr) : nlohmann::json(options.report);
         printJson(summary);
     } else {
         std::cout << sweepText(heading, result);

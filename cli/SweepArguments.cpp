@@ -19,8 +19,8 @@ std::pair<std::string, std::string> rangeEnds(const std::string& text) {
 
 std::optional<SeedRange> parseSeedRange(const std::string& text, std::string& error) {
     const auto [low, high] = rangeEnds(text);
-    const auto first = wholeNumber(low, UINT32_MAX);
-    const auto last = wholeNumber(high, UINT32_MAX);
+    const auto first = parseWholeNumber(low, UINT32_MAX);
+    const auto last = parseWholeNumber(high, UINT32_MAX);
     if (!first || !last) {
         error = "\"" + text + "\" is not a seed range such as 1-1000 (seeds are 0-4294967295)";
         return std::nullopt;
@@ -44,8 +44,8 @@ std::optional<std::vector<std::uint8_t>> parsePlayerList(const std::string& text
             low = high = 0;
         } else {
             const auto [from, to] = rangeEnds(item);
-            low = wholeNumber(from, 4);
-            high = wholeNumber(to, 4);
+            low = parseWholeNumber(from, 4);
+            high = parseWholeNumber(to, 4);
         }
         if (!low || !high || *low > *high) {
             error = "\"" + text + "\" is not a list of player counts 0-4 such as 2, 1-4, 1,3 or ?";

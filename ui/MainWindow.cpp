@@ -343,7 +343,11 @@ void MainWindow::connectHandlers() {
     connect(&zoomOutAction, &QAction::triggered, this, [this] { setZoom(pixelsPerCell_ - 1); });
 }
 
-void MainWindow::cyclePlayers() { setPlayers(state_.players >= 4 ? 0 : state_.players + 1); }
+// A player change is an edit of what Generate runs: in Live mode it restarts the pause.
+void MainWindow::cyclePlayers() {
+    setPlayers(state_.players >= 4 ? 0 : state_.players + 1);
+    scheduleLiveRun();
+}
 
 void MainWindow::setPlayers(std::uint8_t players) {
     state_.players = players;
@@ -359,7 +363,6 @@ void MainWindow::setPlayers(std::uint8_t players) {
             break;
     }
     checkScript();  // the findings depend on the player count
-    scheduleLiveRun();
 }
 
 void MainWindow::addStatisticsPane(QWidget* pane) {

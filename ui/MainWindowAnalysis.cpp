@@ -30,11 +30,9 @@ void MainWindow::openTestSeeds() {
 }
 
 // A run of the test, made again here with its seed kept in the seed box, so
-// that the level on screen is the one the row describes. It is the run the
-// player change would have started in Live mode, so no Live run follows.
+// that the level on screen is the one the row describes.
 void MainWindow::showSweepRun(std::uint32_t seed, std::uint8_t players) {
     setPlayers(players);
-    liveTimer.stop();
     seedBox.setText(QString::number(seed));
     keepSeedBox.setChecked(true);
     startOrReplaceRun(false);

@@ -13,8 +13,8 @@
 // that is not a regular file, or that we may not write, is refused with the
 // reason before anything is written.
 //
-// The platform's own calls for writing live here and in its source; reading
-// has its own in BoundedRead, and names NativePath.
+// Writing's calls per platform live here and in its source (reading's are in
+// BoundedRead, and the making of native file names in NativePath).
 
 #include <memory>
 #include <string>

@@ -9,7 +9,6 @@
 namespace script::check {
 namespace {
 
-constexpr long long RecordSlots = level::RecordSlots;
 constexpr long long CounterLimit = 32767;  // the generator counts wildies and trees in 16 bits
 
 // Whether every value of `values` that lies in [low, high] is one of `allowed`.
@@ -54,7 +53,7 @@ void checkDrawnCell(LineCheck& check, Chance chance, int lowK, const Interval& l
 
 void countObjects(LineCheck& check, RunState& state, long long count) {
     state.objectsAtMost += std::max(count, 0LL);
-    if (state.objectLimitReported || state.objectsAtMost <= RecordSlots) return;
+    if (state.objectLimitReported || state.objectsAtMost <= level::RecordSlots) return;
     state.objectLimitReported = true;
     check.warning(0, check.lineSpan(),
                   "up to " + std::to_string(state.objectsAtMost) +

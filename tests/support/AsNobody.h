@@ -4,12 +4,10 @@
 // user nobody: through setpriv, or else runuser. When the tests already run
 // as another user, they test as themselves.
 
-#include <fcntl.h>
 #include <pwd.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,25 +27,18 @@ inline std::optional<std::vector<std::string>> nobodySwitch() {
     return std::nullopt;
 }
 
-// True when `test -x program`, run through `prefix`, succeeds: the user it
-// switches to reaches `program` through its folders and may run it. A clone
-// in root's home, say, is out of nobody's reach.
+// The same prefix as one line for a shell, with a trailing blank.
+inline std::string asNobodyShellPrefix(const std::vector<std::string>& prefix) {
+    std::string line;
+    for (const std::string& word : prefix) line += word + " ";
+    return line;
+}
+
+// Whether the user `prefix` switches to reaches `program` through its folders
+// and may run it; a clone in root's home, say, is out of nobody's reach.
 inline bool prefixCanRun(const std::vector<std::string>& prefix, const std::string& program) {
-    std::vector<std::string> words = prefix;
-    words.insert(words.end(), {"test", "-x", program});
-    std::vector<char*> arguments;
-    for (std::string& word : words) arguments.push_back(word.data());
-    arguments.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    ::posix_spawn_file_actions_init(&quiet);
-    ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int failed = ::posix_spawn(&child, arguments[0], &quiet, nullptr, arguments.data(), environ);
-    ::posix_spawn_file_actions_destroy(&quiet);
-    int status = 0;
-    if (failed != 0 || ::waitpid(child, &status, 0) != child) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const std::string check = asNobodyShellPrefix(prefix) + "test -x '" + program + "' >/dev/null 2>&1";
+    return std::system(check.c_str()) == 0;
 }
 
 // The words that run `program` as nobody; empty when no switch is needed
@@ -58,13 +49,6 @@ inline std::optional<std::vector<std::string>> asNobodyPrefix(const std::string&
     auto prefix = nobodySwitch();
     if (!prefix || !prefixCanRun(*prefix, program)) return std::nullopt;
     return prefix;
-}
-
-// The same prefix as one line for a shell, with a trailing blank.
-inline std::string asNobodyShellPrefix(const std::vector<std::string>& prefix) {
-    std::string line;
-    for (const std::string& word : prefix) line += word + " ";
-    return line;
 }
 
 // nobody's user and group, to hand it the files a test prepares as root.
