@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "HSLtoRGB.h"
+#include "HslToRgb.h"
 #include "level/LevelLayout.h"
 #include "level/ObjectRecords.h"
 
@@ -15,9 +15,9 @@ constexpr int Hue = 24;
 constexpr int Saturation = 224;
 
 Colour fromHSL(int lightness) {
-    const RGBTriple shade = HSLtoRGB(Hue, Saturation, static_cast<std::int16_t>(lightness));
-    return rgb(static_cast<std::uint8_t>(shade.R), static_cast<std::uint8_t>(shade.G),
-               static_cast<std::uint8_t>(shade.B));
+    const preview::RgbTriple shade = preview::hslToRgb(Hue, Saturation, static_cast<std::int16_t>(lightness));
+    return rgb(static_cast<std::uint8_t>(shade.red), static_cast<std::uint8_t>(shade.green),
+               static_cast<std::uint8_t>(shade.blue));
 }
 
 // A box through both corners, clipped to the picture: its outline covers the
@@ -64,14 +64,11 @@ Colour markerColour(std::uint8_t model, std::uint8_t type, std::uint8_t owner) {
 Picture pictureOf(const std::string& map, int pixelsPerCell) {
     const int size = level::MapSize * pixelsPerCell;
     Picture picture(size, size);
-    DrawMap(picture, map, pixelsPerCell);
+    drawMap(picture, map, pixelsPerCell);
     return picture;
 }
 
-}  // namespace preview
-
-void DrawMap(preview::Picture& box, const std::string& map, int pixelsPerCell) {
-    using namespace preview;
+void drawMap(Picture& box, const std::string& map, int pixelsPerCell) {
     constexpr int Last = level::MapSize - 1;
     const int n = pixelsPerCell;
     // Column by column, top to bottom: each box's overlap is covered by the
@@ -92,3 +89,5 @@ void DrawMap(preview::Picture& box, const std::string& map, int pixelsPerCell) {
         drawBox(box, px, py, px + n, py + n, rgb(0, 0, 0), markerColour(object.model, object.type, object.owner));
     }
 }
+
+}  // namespace preview

@@ -21,9 +21,9 @@ Colour markerColour(std::uint8_t model, std::uint8_t type, std::uint8_t owner);
 // 128 * pixelsPerCell square at any other whole number of pixels per cell.
 Picture pictureOf(const std::string& map, int pixelsPerCell = PixelsPerCell);
 
-}  // namespace preview
-
 // Draws the whole level image `map` (192137 bytes) into `box`, a 384 x 384
 // picture at 3 pixels per cell (128 * pixelsPerCell square otherwise), over
 // whatever it held.
-void DrawMap(preview::Picture& box, const std::string& map, int pixelsPerCell = preview::PixelsPerCell);
+void drawMap(Picture& box, const std::string& map, int pixelsPerCell = PixelsPerCell);
+
+}  // namespace preview

@@ -13,7 +13,7 @@ namespace placement {
 
 namespace {
 
-void clampAndOrder(std::int16_t& low, std::int16_t& high) {
+void clampAndOrderPair(std::int16_t& low, std::int16_t& high) {
     low = std::clamp<std::int16_t>(low, 0, 127);
     if (low > high) {
         const std::int16_t oldLow = low;
@@ -24,9 +24,9 @@ void clampAndOrder(std::int16_t& low, std::int16_t& high) {
 
 }  // namespace
 
-SearchRectangle ClampAndOrder(SearchRectangle rectangle) {
-    clampAndOrder(rectangle.xMin, rectangle.xMax);
-    clampAndOrder(rectangle.yMin, rectangle.yMax);
+SearchRectangle clampAndOrder(SearchRectangle rectangle) {
+    clampAndOrderPair(rectangle.xMin, rectangle.xMax);
+    clampAndOrderPair(rectangle.yMin, rectangle.yMax);
     return rectangle;
 }
 

@@ -2,18 +2,18 @@
 //
 // Deliberate: the enclosure pass looks along whole rows and columns without
 // wrap-around, so it also fills bays and gaps that have marks on all four
-// sides. A Height of -1 writes the marker itself, so such an island stays
+// sides. A height of -1 writes the marker itself, so such an island stays
 // marked for the next one to take over.
 
 #include "CreateIsland.h"
 
 namespace terrain {
 
-void FillIsland(HeightCells& heights, const Algorithms& algorithms, std::int16_t Height) {
+void fillIsland(HeightCells& heights, const Algorithms& algorithms, std::int16_t height) {
     algorithms.markEnclosedCells(heights);
     for (auto& column : heights) {
         for (std::int32_t& cell : column) {
-            cell = cell == OutlineMarker ? Height : cell;  // a plain store, so it vectorises
+            cell = cell == OutlineMarker ? height : cell;  // a plain store, so it vectorises
         }
     }
 }

@@ -70,24 +70,26 @@ struct Walker {
 
 }  // namespace
 
-void MarkRandomWalk(HeightCells& heights, RandomSource& random, const Progress& progress, const IslandBounds& bounds) {
-    const std::int16_t half = bounds.Size / 2;
-    const std::int16_t startX = random.RandomInteger(checked::add16(bounds.X1, half), checked::sub16(bounds.X2, half));
-    const std::int16_t startY = random.RandomInteger(checked::add16(bounds.Y1, half), checked::sub16(bounds.Y2, half));
+void markRandomWalk(HeightCells& heights, RandomSource& random, const Progress& progress, const IslandBounds& bounds) {
+    const std::int16_t half = bounds.size / 2;
+    const std::int16_t startX =
+        random.randomInteger(checked::add16(bounds.xMin, half), checked::sub16(bounds.xMax, half));
+    const std::int16_t startY =
+        random.randomInteger(checked::add16(bounds.yMin, half), checked::sub16(bounds.yMax, half));
     cellAt(heights, startX, startY) = OutlineMarker;
 
     Walker walker{startX, wrap(startY - 1), North};
     std::int16_t count = 0;
     for (long markSteps = 0; markSteps < MaxMarkSteps; ++markSteps) {
         progress.checkStop();
-        if (bounds.contains(walker.x, walker.y) && random.RandomInteger(0, 1) == 0) {
+        if (bounds.contains(walker.x, walker.y) && random.randomInteger(0, 1) == 0) {
             std::int32_t& cell = heights[walker.x][walker.y];
             if (cell == OutlineMarker) return;
             cell = OutlineMarker;
             count = checked::add16(count, 1);
         }
         walker.move(heights);
-        if (count >= bounds.TargetArea) return;
+        if (count >= bounds.targetArea) return;
     }
 }
 

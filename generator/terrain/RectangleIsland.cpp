@@ -8,9 +8,9 @@
 
 namespace terrain {
 
-void MarkRectangle(HeightCells& heights, const IslandBounds& bounds) {
-    for (int x = bounds.X1; x <= bounds.X2; ++x) {
-        for (int y = bounds.Y1; y <= bounds.Y2; ++y) cellAt(heights, x, y) = OutlineMarker;
+void markRectangle(HeightCells& heights, const IslandBounds& bounds) {
+    for (int x = bounds.xMin; x <= bounds.xMax; ++x) {
+        for (int y = bounds.yMin; y <= bounds.yMax; ++y) cellAt(heights, x, y) = OutlineMarker;
     }
 }
 

@@ -17,9 +17,9 @@
 
 namespace terrain {
 
-bool SmoothLand(HeightCells& heights, Progress& progress, std::int16_t Passes) {
+bool smoothLand(HeightCells& heights, Progress& progress, std::int16_t passes) {
     bool changed = false;
-    for (int pass = 1; pass <= Passes; ++pass) {
+    for (int pass = 1; pass <= passes; ++pass) {
         for (int x = 0; x < level::MapSize; ++x) {
             const auto& west = heights[static_cast<std::size_t>(wrap(x - 1))];
             const auto& east = heights[static_cast<std::size_t>(wrap(x + 1))];
@@ -39,7 +39,7 @@ bool SmoothLand(HeightCells& heights, Progress& progress, std::int16_t Passes) {
             }
         }
     }
-    progress.StepProgress();
+    progress.stepProgress();
     return changed;
 }
 

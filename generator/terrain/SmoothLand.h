@@ -7,8 +7,8 @@
 
 namespace terrain {
 
-// Smooths the land `Passes` times and makes one progress step. Returns whether
+// Smooths the land `passes` times and makes one progress step. Returns whether
 // any cell changed.
-bool SmoothLand(HeightCells& heights, Progress& progress, std::int16_t Passes);
+bool smoothLand(HeightCells& heights, Progress& progress, std::int16_t passes);
 
 }  // namespace terrain

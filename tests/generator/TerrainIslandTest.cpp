@@ -30,14 +30,14 @@ protected:
         harness = std::make_unique<PhaseHarness>(0, seed, *algorithms);
         twin = RandomSource(seed);
     }
-    std::int16_t predict(std::int16_t low, std::int16_t high) { return twin.RandomInteger(low, high); }
+    std::int16_t predict(std::int16_t low, std::int16_t high) { return twin.randomInteger(low, high); }
     // True when the run has made exactly the draws predicted so far.
     bool drawsMatchPrediction() { return harness->random.engine() == twin.engine(); }
 
     void island(std::int16_t shape, std::int16_t size, std::int16_t height, std::int16_t x1, std::int16_t y1,
                 std::int16_t x2, std::int16_t y2) {
         PhaseHarness& h = *harness;
-        terrain::CreateIsland(h.heights(), h.random, h.progress, *h.algorithms, {shape, size, height, x1, y1, x2, y2});
+        terrain::createIsland(h.heights(), h.random, h.progress, *h.algorithms, {shape, size, height, x1, y1, x2, y2});
     }
     terrain::HeightCells& grid() { return harness->heights(); }
     int cellsAt(int height) {
@@ -62,7 +62,7 @@ TEST(IslandBounds, TargetAreaIsASinglePrecisionDiscRoundedHalfToEven) {
     const std::pair<std::int16_t, std::int16_t> cases[] = {{0, 0},   {1, 0},    {2, 3},      {3, 6},      {4, 13},
                                                            {10, 79}, {20, 314}, {100, 7854}, {127, 12667}};
     for (const auto& [size, area] : cases)
-        EXPECT_EQ(prepareIslandBounds(size, 0, 0, 127, 127).TargetArea, area) << size;
+        EXPECT_EQ(prepareIslandBounds(size, 0, 0, 127, 127).targetArea, area) << size;
 }
 
 TEST(IslandBounds, ClampsTheFirstCornerOrdersBothAndReducesSize) {
@@ -80,8 +80,8 @@ TEST(IslandBounds, ClampsTheFirstCornerOrdersBothAndReducesSize) {
     for (const Case& c : cases) {
         const terrain::IslandBounds b = prepareIslandBounds(c.size, c.x1, c.y1, c.x2, c.y2);
         const terrain::IslandBounds& e = c.expected;
-        EXPECT_EQ(std::tie(b.X1, b.Y1, b.X2, b.Y2, b.Size, b.TargetArea),
-                  std::tie(e.X1, e.Y1, e.X2, e.Y2, e.Size, e.TargetArea))
+        EXPECT_EQ(std::tie(b.xMin, b.yMin, b.xMax, b.yMax, b.size, b.targetArea),
+                  std::tie(e.xMin, e.yMin, e.xMax, e.yMax, e.size, e.targetArea))
             << c.size << " " << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
     }
 }
@@ -143,7 +143,7 @@ TEST_F(IslandTest, FillClosesOutlinesAlongRowsAndColumnsWithoutWrapping) {
     for (int i = 50; i <= 60; ++i) g[i][60] = g[50][i] = g[60][i] = terrain::OutlineMarker;  // open to the north
     // (2, 90) would be enclosed only if its row wrapped: its west marker is at x = 127.
     g[5][90] = g[127][90] = g[2][80] = g[2][100] = terrain::OutlineMarker;
-    terrain::FillIsland(g, *harness->algorithms, 3);
+    terrain::fillIsland(g, *harness->algorithms, 3);
     EXPECT_EQ(g[15][15], 3);
     EXPECT_EQ(cellsAt(3), 121 + 31 + 4);  // the whole ring, the U and the four lone marks
     EXPECT_EQ(g[55][55], 0);
@@ -181,7 +181,7 @@ TEST_F(IslandTest, BlobStartingOnRowZeroWalksOnRow127) {
         startX = predict(5, 6);
         if (predict(0, 127) == 0 && predict(0, 1) == 0) break;
     }
-    island(0, 1, 4, 5, 0, 6, 127);  // Size 1: target area 0, the walk ends at its first end test
+    island(0, 1, 4, 5, 0, 6, 127);  // size 1: target area 0, the walk ends at its first end test
     EXPECT_EQ(grid()[startX][0], 4);
     EXPECT_EQ(grid()[startX][127], 4);
     EXPECT_EQ(cellsAt(4), 2);

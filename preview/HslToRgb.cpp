@@ -1,7 +1,8 @@
-#include "HSLtoRGB.h"
+#include "HslToRgb.h"
 
 #include <cmath>
 
+namespace preview {
 namespace {
 
 // One colour channel from the hue offset t. Each product is a float rounded
@@ -22,10 +23,10 @@ std::int16_t toByte(float value) { return static_cast<std::int16_t>(std::floor(v
 
 }  // namespace
 
-RGBTriple HSLtoRGB(std::int16_t H, std::int16_t S, std::int16_t L) {
-    const float h = static_cast<float>(H) / 239.0f;
-    const float s = static_cast<float>(S) / 239.0f;
-    const float l = static_cast<float>(L) / 239.0f;
+RgbTriple hslToRgb(std::int16_t hue, std::int16_t saturation, std::int16_t lightness) {
+    const float h = static_cast<float>(hue) / 239.0f;
+    const float s = static_cast<float>(saturation) / 239.0f;
+    const float l = static_cast<float>(lightness) / 239.0f;
     if (s == 0.0f) return {toByte(l), toByte(l), toByte(l)};
 
     const float q = l < 0.5f ? l * (1.0f + s) : l + s - l * s;
@@ -33,3 +34,5 @@ RGBTriple HSLtoRGB(std::int16_t H, std::int16_t S, std::int16_t L) {
     const float third = 1.0f / 3.0f;
     return {toByte(channel(h + third, p, q)), toByte(channel(h, p, q)), toByte(channel(h - third, p, q))};
 }
+
+}  // namespace preview
