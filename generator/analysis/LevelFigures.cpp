@@ -2,14 +2,14 @@
 // island survey, so an opened level and a generated one are measured by one
 // rule; the records are counted by kind.
 
-#include "LevelFigures.h"
+#include "analysis/LevelFigures.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
 
-#include "LevelObjects.h"
+#include "analysis/LevelObjects.h"
 #include "level/LevelLayout.h"
 #include "terrain/LandSurvey.h"
 

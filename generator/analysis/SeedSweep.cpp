@@ -6,7 +6,7 @@
 // VE/AU/DE texts from one run to the next, and a run must not depend on which
 // run its thread did before it.
 
-#include "SeedSweep.h"
+#include "analysis/SeedSweep.h"
 
 #include <algorithm>
 #include <chrono>

@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "Fairness.h"
 #include "GenerationResult.h"
-#include "SweepRow.h"
-#include "SweepSummary.h"
+#include "analysis/Fairness.h"
+#include "analysis/SweepRow.h"
+#include "analysis/SweepSummary.h"
 
 namespace analysis {
 

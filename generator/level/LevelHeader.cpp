@@ -1,10 +1,10 @@
 // The level header: SP and HU values, the player count, the fixed bytes
 // 89-95, the LA level values and the GO flag. Every other byte stays 0.
 
-#include "LevelHeader.h"
+#include "level/LevelHeader.h"
 
-#include "../CheckedArithmetic.h"
-#include "LevelLayout.h"
+#include "CheckedArithmetic.h"
+#include "level/LevelLayout.h"
 
 std::array<std::uint8_t, 4> longToBytes(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);

@@ -1,11 +1,11 @@
 // Appending object records to the level image's 2000 slots, and writing the
 // height area.
 
-#include "LevelImage.h"
+#include "level/LevelImage.h"
 
 #include <algorithm>
 
-#include "../CheckedArithmetic.h"
+#include "CheckedArithmetic.h"
 
 namespace level {
 

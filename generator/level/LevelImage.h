@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "../ScriptStatus.h"
-#include "../terrain/TerrainGrids.h"
-#include "ObjectRecords.h"
+#include "ScriptStatus.h"
+#include "level/ObjectRecords.h"
+#include "terrain/TerrainGrids.h"
 
 namespace level {
 

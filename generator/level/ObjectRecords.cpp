@@ -2,9 +2,9 @@
 // wildies and trees (stone heads build theirs field by field), and reading
 // records back from a level image.
 
-#include "ObjectRecords.h"
+#include "level/ObjectRecords.h"
 
-#include "../CheckedArithmetic.h"
+#include "CheckedArithmetic.h"
 
 namespace level {
 

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "LevelLayout.h"
+#include "level/LevelLayout.h"
 
 using ObjectRecord = std::array<std::uint8_t, level::RecordBytes>;
 

@@ -4,8 +4,8 @@
 // Deliberate: the bounds are drawn afresh for every try, low then high, x then
 // y; a rectangle without land ends after CustomObjectTries tries.
 
-#include "../CheckedArithmetic.h"
-#include "Placement.h"
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
 
 namespace placement {
 

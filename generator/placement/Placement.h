@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <functional>
 
-#include "../RunServices.h"
-#include "../level/LevelImage.h"
-#include "../terrain/TerrainGrids.h"
-#include "SearchRectangle.h"
-#include "SiteTable.h"
+#include "RunServices.h"
+#include "level/LevelImage.h"
+#include "placement/SearchRectangle.h"
+#include "placement/SiteTable.h"
+#include "terrain/TerrainGrids.h"
 
 namespace placement {
 

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "../CheckedArithmetic.h"
-#include "Placement.h"
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
 
 namespace placement {
 

@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-#include "../CheckedArithmetic.h"
-#include "../script/ScriptNumbers.h"
-#include "Placement.h"
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
+#include "script/ScriptNumbers.h"
 
 namespace placement {
 

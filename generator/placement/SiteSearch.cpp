@@ -10,8 +10,8 @@
 
 #include <array>
 
-#include "../CheckedArithmetic.h"
-#include "Placement.h"
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
 
 namespace placement {
 

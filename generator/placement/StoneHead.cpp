@@ -8,9 +8,9 @@
 // radius is converted to a byte only when a land cell is tested; the stone head
 // is counted even when the object list is full.
 
-#include "../CheckedArithmetic.h"
-#include "../level/LevelHeader.h"
-#include "Placement.h"
+#include "CheckedArithmetic.h"
+#include "level/LevelHeader.h"
+#include "placement/Placement.h"
 
 namespace placement {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandSyntax.h"
-#include "LineLayout.h"
-#include "ScriptChecker.h"
+#include "script/CommandSyntax.h"
+#include "script/LineLayout.h"
+#include "script/ScriptChecker.h"
 
 namespace script::check {
 

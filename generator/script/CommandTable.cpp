@@ -3,13 +3,13 @@
 
 #include <array>
 
-#include "../CheckedArithmetic.h"
-#include "../placement/Placement.h"
-#include "../terrain/CreateIsland.h"
-#include "../terrain/SmoothLand.h"
-#include "Interpreter.h"
-#include "ScriptLines.h"
-#include "ScriptNumbers.h"
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
+#include "script/Interpreter.h"
+#include "script/ScriptLines.h"
+#include "script/ScriptNumbers.h"
+#include "terrain/CreateIsland.h"
+#include "terrain/SmoothLand.h"
 
 namespace script {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "../RunServices.h"
-#include "../RunState.h"
-#include "../terrain/TerrainAlgorithms.h"
-#include "CommandSyntax.h"
+#include "RunServices.h"
+#include "RunState.h"
+#include "script/CommandSyntax.h"
+#include "terrain/TerrainAlgorithms.h"
 
 namespace script {
 

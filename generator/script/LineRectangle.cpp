@@ -6,16 +6,16 @@
 // A range RND(a-b) is drawn with the same reversal, so its values are read
 // the way every drawn parameter is.
 
-#include "LineRectangle.h"
+#include "script/LineRectangle.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "../ScriptFault.h"
-#include "CommandSyntax.h"
-#include "LineLayout.h"
-#include "ScriptNumbers.h"
+#include "ScriptFault.h"
+#include "script/CommandSyntax.h"
+#include "script/LineLayout.h"
+#include "script/ScriptNumbers.h"
 
 namespace script {
 

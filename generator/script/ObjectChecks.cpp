@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "../level/LevelLayout.h"
-#include "CheckContext.h"
+#include "level/LevelLayout.h"
+#include "script/CheckContext.h"
 
 namespace script::check {
 namespace {

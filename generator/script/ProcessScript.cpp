@@ -2,10 +2,10 @@
 // the result text. Every run-time fault of a line ends up in the one handler
 // here, which adds "Error on Line N - " and the normalised line.
 
-#include "../CheckedArithmetic.h"
-#include "../Generator.h"
-#include "Interpreter.h"
-#include "ScriptLines.h"
+#include "CheckedArithmetic.h"
+#include "Generator.h"
+#include "script/Interpreter.h"
+#include "script/ScriptLines.h"
 
 namespace script {
 

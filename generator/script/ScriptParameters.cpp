@@ -1,10 +1,10 @@
 // The parameter table of a script line: up to twelve comma-separated values,
 // each a plain value or a range written RND(low-high).
 
-#include "ScriptParameters.h"
+#include "script/ScriptParameters.h"
 
-#include "../CheckedArithmetic.h"
-#include "ScriptNumbers.h"
+#include "CheckedArithmetic.h"
+#include "script/ScriptNumbers.h"
 
 namespace script {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "../RandomSource.h"
-#include "../ScriptStatus.h"
+#include "RandomSource.h"
+#include "ScriptStatus.h"
 
 namespace script {
 

@@ -5,7 +5,7 @@
 // Deliberate: Shape 1 is the polygon, 2 the rectangle and every other value the
 // random-walk blob. Each island makes exactly one progress step, after its fill.
 
-#include "CreateIsland.h"
+#include "terrain/CreateIsland.h"
 
 namespace terrain {
 

@@ -6,11 +6,11 @@
 
 #include <cstdint>
 
-#include "../Progress.h"
-#include "../RandomSource.h"
-#include "IslandBounds.h"
-#include "TerrainAlgorithms.h"
-#include "TerrainGrids.h"
+#include "Progress.h"
+#include "RandomSource.h"
+#include "terrain/IslandBounds.h"
+#include "terrain/TerrainAlgorithms.h"
+#include "terrain/TerrainGrids.h"
 
 namespace terrain {
 

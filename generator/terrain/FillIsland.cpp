@@ -5,7 +5,7 @@
 // sides. A height of -1 writes the marker itself, so such an island stays
 // marked for the next one to take over.
 
-#include "CreateIsland.h"
+#include "terrain/CreateIsland.h"
 
 namespace terrain {
 

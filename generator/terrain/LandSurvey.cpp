@@ -8,7 +8,7 @@
 // - the four island lines always appear, reading 0 past the last island;
 // - 128 progress steps, one per row of the merge (the caller's `beforeRow`).
 
-#include "LandSurvey.h"
+#include "terrain/LandSurvey.h"
 
 #include <memory>
 

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "TerrainAlgorithms.h"
-#include "TerrainGrids.h"
+#include "terrain/TerrainAlgorithms.h"
+#include "terrain/TerrainGrids.h"
 
 namespace terrain {
 

@@ -13,8 +13,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "../CheckedArithmetic.h"
-#include "CreateIsland.h"
+#include "CheckedArithmetic.h"
+#include "terrain/CreateIsland.h"
 
 namespace terrain {
 

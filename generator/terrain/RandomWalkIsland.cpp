@@ -11,8 +11,8 @@
 // - the walk ends after MaxMarkSteps mark steps, so that a walker circling
 //   outside its rectangle, or around holes it cannot reach, still ends.
 
-#include "../CheckedArithmetic.h"
-#include "CreateIsland.h"
+#include "CheckedArithmetic.h"
+#include "terrain/CreateIsland.h"
 
 namespace terrain {
 

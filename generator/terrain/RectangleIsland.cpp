@@ -4,7 +4,7 @@
 // the grid marks the cells before the edge and then faults on the first cell
 // outside, failing the line. It draws no random numbers.
 
-#include "CreateIsland.h"
+#include "terrain/CreateIsland.h"
 
 namespace terrain {
 

@@ -11,9 +11,9 @@
 //   divided by 8 truncating towards zero;
 // - one progress step per call, whatever the number of passes.
 
-#include "SmoothLand.h"
+#include "terrain/SmoothLand.h"
 
-#include "../CheckedArithmetic.h"
+#include "CheckedArithmetic.h"
 
 namespace terrain {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "../Progress.h"
-#include "TerrainGrids.h"
+#include "Progress.h"
+#include "terrain/TerrainGrids.h"
 
 namespace terrain {
 
