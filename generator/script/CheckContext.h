@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandSyntax.h"
+#include "CommandTable.h"
 #include "LineLayout.h"
 #include "ScriptChecker.h"
 
@@ -97,10 +97,10 @@ struct RunState {
 // The checks of one command line and where they report.
 class LineCheck {
 public:
-    LineCheck(const ScriptLine& line, const CommandSyntax& command, int lineCount, std::vector<Diagnostic>& out);
+    LineCheck(const ScriptLine& line, const Command& command, int lineCount, std::vector<Diagnostic>& out);
 
     const ScriptLine& line;
-    const CommandSyntax& command;
+    const Command& command;
     ParameterList list;  // for parameter-list commands
     int lineCount;       // lines in the script, for faults reported past the last one
     // Said after a fault that cannot happen with this player choice: when it would.

@@ -1,166 +1,112 @@
-// What each command of the script language does with its value. Generation
-// commands log their phase name before they draw anything.
-
-#include "../CheckedArithmetic.h"
-#include "../placement/Placement.h"
-#include "../terrain/CreateIsland.h"
-#include "../terrain/SmoothLand.h"
-#include "Interpreter.h"
-#include "ScriptLines.h"
-#include "ScriptNumbers.h"
+#include "CommandTable.h"
 
 #include <array>
 
-namespace script {
+#include "CommandHandlers.h"
 
+namespace script {
 namespace {
 
-std::int16_t draw(LineContext& line, int k) { return line.state.parameters.DrawParameter(k, line.run.random); }
+using enum ParameterRead;
+using enum ParameterMeaning;
 
-void parse(LineContext& line, const std::string& value) {
-    line.state.parameters.ParseParameters(value, line.run.status);
-}
+constexpr std::array<ParameterSyntax, 1> playersParameters{{{"players", Drawn, PlayerCount}}};
 
-// Four parameters from `first` on, drawn in order: xMin, yMin, xMax, yMax.
-placement::SearchRectangle drawRectangle(LineContext& line, int first) {
-    const std::int16_t xMin = draw(line, first);
-    const std::int16_t yMin = draw(line, first + 1);
-    const std::int16_t xMax = draw(line, first + 2);
-    const std::int16_t yMax = draw(line, first + 3);
-    return {xMin, yMin, xMax, yMax};
-}
+constexpr std::array<ParameterSyntax, 2> landscapeParameters{{
+    {"level1", Drawn, LevelValue},
+    {"level2", Drawn, LevelValue},
+}};
 
-bool isOn(const std::string& value) { return value.rfind("ON", 0) == 0; }
+// WI and TR: the density is read, the rectangle drawn.
+constexpr std::array<ParameterSyntax, 5> scatterParameters{{
+    {"density", LowReal, Density},
+    {"xMin", Drawn, X},
+    {"yMin", Drawn, Y},
+    {"xMax", Drawn, X},
+    {"yMax", Drawn, Y},
+}};
 
-void version(LineContext& line, const std::string& value) { line.carried.version = value; }
-void author(LineContext& line, const std::string& value) { line.carried.author = value; }
-void description(LineContext& line, const std::string& value) { line.carried.description = value; }
-void stats(LineContext& line, const std::string& value) { line.state.statsOn = isOn(value); }
-void god(LineContext& line, const std::string& value) { line.carried.optionGO = isOn(value); }
+constexpr std::array<ParameterSyntax, 8> islandParameters{{
+    {"count", LowCount, Count},
+    {"shape", Drawn, Shape},
+    {"size", Drawn, Size},
+    {"height", Drawn, Height},
+    {"x1", Drawn, X},
+    {"y1", Drawn, Y},
+    {"x2", Drawn, X},
+    {"y2", Drawn, Y},
+}};
 
-void players(LineContext& line, const std::string& value) {
-    parse(line, value);
-    if (line.state.sites.players == 0) line.state.sites.players = checked::toByte(draw(line, 1));
-}
+constexpr std::array<ParameterSyntax, 7> siteParameters{{
+    {"player", Drawn, PlayerNumber},
+    {"radius", Drawn, Radius},
+    {"wildies", Drawn, WildieCount},
+    {"xMin", Drawn, X},
+    {"yMin", Drawn, Y},
+    {"xMax", Drawn, X},
+    {"yMax", Drawn, Y},
+}};
 
-void landscape(LineContext& line, const std::string& value) {
-    parse(line, value);
-    line.state.headerValues.levelValue1 = draw(line, 1);
-    line.state.headerValues.levelValue2 = draw(line, 2);
-}
+constexpr std::array<ParameterSyntax, 1> smoothParameters{{{"passes", LowCount, Count}}};
 
-void spirit(LineContext& line, const std::string& value) { line.state.headerValues.spValue = textToInt32(value); }
-void huge(LineContext& line, const std::string& value) { line.state.headerValues.huValue = textToInt32(value); }
+// Parameters 6-8 are drawn only as the chained choice tests reach them.
+constexpr std::array<ParameterSyntax, 12> headParameters{{
+    {"kind", Drawn, Kind},
+    {"radius", Drawn, Radius},
+    {"value3", Drawn, Byte},
+    {"value4", Drawn, Byte},
+    {"value5", Drawn, Number},
+    {"choice1", Drawn, Byte},
+    {"choice2", Drawn, Byte},
+    {"choice3", Drawn, Byte},
+    {"xMin", Drawn, X},
+    {"yMin", Drawn, Y},
+    {"xMax", Drawn, X},
+    {"yMax", Drawn, Y},
+}};
 
-void island(LineContext& line, const std::string& value) {
-    parse(line, value);
-    line.run.progress.log("Creating Land/Lakes");
-    const std::int16_t count = line.state.parameters.CountParameter(1);
-    for (int island = 0; island < count; ++island) {
-        terrain::IslandRequest request{};
-        request.shape = draw(line, 2);
-        request.size = draw(line, 3);
-        request.height = draw(line, 4);
-        const placement::SearchRectangle box = drawRectangle(line, 5);
-        request.x1 = box.xMin;
-        request.y1 = box.yMin;
-        request.x2 = box.xMax;
-        request.y2 = box.yMax;
-        terrain::CreateIsland(line.state.heights, line.run.random, line.run.progress, line.algorithms, request);
-    }
-}
+// Parameters 5-8 are the ranges of the bounds an object's cell is drawn between.
+constexpr std::array<ParameterSyntax, 8> objectParameters{{
+    {"count", LowCount, Count},
+    {"model", Drawn, Byte},
+    {"type", Drawn, Byte},
+    {"owner", Drawn, Byte},
+    {"xLow", Drawn, X},
+    {"yLow", Drawn, Y},
+    {"xHigh", Drawn, X},
+    {"yHigh", Drawn, Y},
+}};
 
-void smooth(LineContext& line, const std::string& value) {
-    parse(line, value);
-    line.run.progress.log("Smoothing Land");
-    // A pass that changed nothing leaves a grid every further pass leaves
-    // alone too, so those passes only make their progress steps.
-    const std::int16_t count = line.state.parameters.CountParameter(1);
-    bool settled = false;
-    for (int pass = 0; pass < count; ++pass) {
-        if (settled) {
-            line.run.progress.StepProgress();
-            continue;
-        }
-        settled = !terrain::SmoothLand(line.state.heights, line.run.progress, 1);
-    }
-}
+using enum ValueKind;
+using namespace handlers;
 
-void reincarnationSite(LineContext& line, const std::string& value) {
-    parse(line, value);
-    RunState& state = line.state;
-    if (state.sites.placed >= state.sites.players) return;
-    state.sites.placed = checked::add16(state.sites.placed, 1);
-    line.run.progress.log("Creating Reincarnation site");
-    state.sites.lastPlayer = draw(line, 1);
-    const std::int16_t radius = draw(line, 2);
-    const std::int16_t wildies = draw(line, 3);
-    const placement::SearchRectangle box = drawRectangle(line, 4);
-    placement::CreateReincarnationSite(state.heights, state.sites, state.image, state.counts, line.run,
-                                       state.sites.lastPlayer, wildies, box);
-    placement::LevelReincarnationSite(state.heights, state.sites, radius);
-}
-
-void stoneHead(LineContext& line, const std::string& value) {
-    parse(line, value);
-    line.run.progress.log("Creating Stone Heads");
-    // Three chained tests on the current value, not a three-way choice.
-    std::int16_t choice = line.run.random.RandomInteger(1, 3);
-    if (choice == 1) choice = draw(line, 6);
-    if (choice == 2) choice = draw(line, 7);
-    if (choice == 3) choice = draw(line, 8);
-    placement::StoneHeadRequest request{};
-    request.choice = choice;
-    request.kindSelector = draw(line, 1);
-    request.radius = draw(line, 2);
-    request.value3 = draw(line, 3);
-    request.value4 = draw(line, 4);
-    request.value5 = draw(line, 5);
-    request.rectangle = drawRectangle(line, 9);
-    RunState& state = line.state;
-    placement::CreateStoneHead(state.heights, state.sites, state.image, state.counts, line.run, request);
-}
-
-void scatter(LineContext& line, const std::string& value, bool wildies) {
-    parse(line, value);
-    line.run.progress.log(wildies ? "Creating Wildies" : "Creating Trees");
-    const float density = line.state.parameters.RealParameter(1);
-    const placement::SearchRectangle box = drawRectangle(line, 2);
-    RunState& state = line.state;
-    if (wildies)
-        placement::CreateWildies(state.heights, state.sites, state.image, state.counts, line.run, density, box);
-    else
-        placement::CreateTrees(state.heights, state.sites, state.image, state.counts, line.run, density, box);
-}
-void wildies(LineContext& line, const std::string& value) { scatter(line, value, true); }
-void trees(LineContext& line, const std::string& value) { scatter(line, value, false); }
-
-void customObjects(LineContext& line, const std::string& value) {
-    parse(line, value);
-    line.run.progress.log("Creating Custom Objects");
-    const placement::CustomObjectDraws draws{[&line](int k) { return draw(line, k); }};
-    placement::PlaceCustomObjects(line.state.heights, line.state.image, line.run,
-                                  line.state.parameters.CountParameter(1), draws);
-}
-
-struct Handler {
-    std::string_view letters;
-    CommandHandler run;
-};
-
-constexpr std::array<Handler, 16> Handlers{{
-    {"VE", version},  {"AU", author},  {"DE", description},       {"ST", stats},
-    {"PL", players},  {"LA", landscape}, {"GO", god},             {"SP", spirit},
-    {"HU", huge},     {"WI", wildies}, {"TR", trees},             {"IS", island},
-    {"RS", reincarnationSite},         {"SM", smooth},            {"HE", stoneHead},
-    {"OB", customObjects},
+constexpr std::array<Command, 16> table{{
+    {"VE", "VERSION", 9, false, Text, {}, version},
+    {"AU", "AUTHOR", 8, true, Text, {}, author},
+    {"DE", "DESCRIPTION", 13, true, Text, {}, description},
+    {"ST", "STATS", 7, false, Flag, {}, stats},
+    {"PL", "PLAYERS", 9, false, ParameterList, playersParameters, players},
+    {"LA", "LANDSCAPE", 11, false, ParameterList, landscapeParameters, landscape},
+    {"GO", "GOD", 5, false, Flag, {}, god},
+    {"SP", "SPIRIT", 8, false, WholeNumber32, {}, spirit},
+    {"HU", "HUGE", 6, false, WholeNumber32, {}, huge},
+    {"WI", "WILDIES", 9, false, ParameterList, scatterParameters, wildies},
+    {"TR", "TREES", 7, false, ParameterList, scatterParameters, trees},
+    {"IS", "ISLAND", 8, false, ParameterList, islandParameters, island},
+    {"RS", "RSITE", 7, false, ParameterList, siteParameters, reincarnationSite},
+    {"SM", "SMOOTH", 8, false, ParameterList, smoothParameters, smooth},
+    {"HE", "HEAD", 6, false, ParameterList, headParameters, stoneHead},
+    {"OB", "OBJECT", 8, false, ParameterList, objectParameters, customObjects},
 }};
 
 }  // namespace
 
-CommandHandler handlerFor(const CommandSyntax& command) {
-    for (const Handler& handler : Handlers)
-        if (handler.letters == command.letters) return handler.run;
+std::span<const Command> commands() { return table; }
+
+const Command* findCommand(std::string_view normalisedLine) {
+    const std::string_view letters = normalisedLine.substr(0, 2);
+    for (const Command& command : table)
+        if (command.letters == letters) return &command;
     return nullptr;
 }
 

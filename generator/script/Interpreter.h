@@ -10,7 +10,7 @@
 #include "../RunServices.h"
 #include "../RunState.h"
 #include "../terrain/TerrainAlgorithms.h"
-#include "CommandSyntax.h"
+#include "CommandTable.h"
 
 namespace script {
 
@@ -21,13 +21,6 @@ struct LineContext {
     ScriptCarryOver& carried;
     const terrain::Algorithms& algorithms;
 };
-
-// What a command does with its value; which command a line selects and where
-// its value starts is the syntax table's (CommandSyntax.h).
-using CommandHandler = void (*)(LineContext& line, const std::string& value);
-
-// The handler of a command of the syntax table.
-CommandHandler handlerFor(const CommandSyntax& command);
 
 // Runs the whole script on a fresh state; leaves the result in state.status.
 void ProcessScript(std::string script, LineContext& context);

@@ -90,7 +90,7 @@ bool isBareRange(std::string_view text) {
     return dash != std::string_view::npos && isDigits(text.substr(0, dash)) && isDigits(text.substr(dash + 1));
 }
 
-std::string joinedNames(const CommandSyntax& command) {
+std::string joinedNames(const Command& command) {
     std::string names;
     for (const ParameterSyntax& parameter : command.parameters) {
         if (!names.empty()) names += ", ";
@@ -101,8 +101,7 @@ std::string joinedNames(const CommandSyntax& command) {
 
 }  // namespace
 
-LineCheck::LineCheck(const ScriptLine& checkedLine, const CommandSyntax& lineCommand, int lines,
-                     std::vector<Diagnostic>& out)
+LineCheck::LineCheck(const ScriptLine& checkedLine, const Command& lineCommand, int lines, std::vector<Diagnostic>& out)
     : line(checkedLine), command(lineCommand), lineCount(lines), out_(out) {
     if (command.valueKind == ValueKind::ParameterList) list = splitParameters(line, command.valueColumn);
 }

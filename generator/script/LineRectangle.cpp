@@ -13,7 +13,7 @@
 #include <string>
 
 #include "../ScriptFault.h"
-#include "CommandSyntax.h"
+#include "CommandTable.h"
 #include "LineLayout.h"
 #include "ScriptNumbers.h"
 
@@ -78,7 +78,7 @@ constexpr std::array<RectangleParameters, 6> Rectangles{{
 std::optional<CellRectangle> rectangleOfLine(std::string_view line) {
     const std::vector<ScriptLine> cut = cutScriptLines(line);
     if (cut.empty()) return std::nullopt;
-    const CommandSyntax* command = findCommand(cut.front().normalised);
+    const Command* command = findCommand(cut.front().normalised);
     if (!command) return std::nullopt;
     const auto rectangle = std::find_if(Rectangles.begin(), Rectangles.end(),
                                         [&](const RectangleParameters& r) { return r.letters == command->letters; });

@@ -14,10 +14,10 @@ bool RunLine(LineContext& context, const std::string& rawLine) {
     state.currentLine = normaliseLine(rawLine);
     if (isSkipped(state.currentLine)) return true;
 
-    const CommandSyntax* command = findCommand(state.currentLine);
+    const Command* command = findCommand(state.currentLine);
     if (!command) return false;
     const std::string& source = command->valueInLineAsWritten ? rawLine : state.currentLine;
-    handlerFor(*command)(context, valueFrom(source, command->valueColumn));
+    command->run(context, valueFrom(source, command->valueColumn));
     return true;
 }
 

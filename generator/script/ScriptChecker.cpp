@@ -42,7 +42,7 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
 std::string_view nearestKeyword(std::string_view word) {
     std::string_view nearest;
     std::size_t best = std::string_view::npos;
-    for (const CommandSyntax& command : commands()) {
+    for (const Command& command : commands()) {
         const std::size_t distance = editDistance(word, command.keyword);
         if (distance < best) {
             best = distance;
@@ -153,7 +153,7 @@ private:
     void surveyCommands() {
         for (const ScriptLine& line : lines_) {
             if (isSkipped(line.normalised)) continue;
-            const CommandSyntax* command = findCommand(line.normalised);
+            const Command* command = findCommand(line.normalised);
             if (command == nullptr) continue;
             state_.lastLineOf[std::string(command->letters)] = line.number;
             if (command->letters == "PL" && state_.firstPlayersLine == 0) state_.firstPlayersLine = line.number;
@@ -190,7 +190,7 @@ private:
     // The letters after the first two are not read, so a misspelt keyword
     // moves the value without a word.
     void checkKeyword(LineCheck& check) {
-        const CommandSyntax& command = check.command;
+        const Command& command = check.command;
         const std::string written = command.valueInLineAsWritten ? check.line.text : check.line.normalised;
         std::string upper = written;
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -265,7 +265,7 @@ private:
 
     void checkLine(const ScriptLine& line) {
         if (isSkipped(line.normalised)) return;
-        const CommandSyntax* command = findCommand(line.normalised);
+        const Command* command = findCommand(line.normalised);
         if (command == nullptr) {
             unknownCommand(line);
             return;

@@ -1,15 +1,22 @@
 #pragma once
 
-// The commands of the script language as the interpreter reads them: the two
-// letters it compares, the column its value starts at, and for parameter lists
-// the name, reading and meaning of each parameter in order. This table is the
-// one description of the syntax; the checker reads it, and so can anything
-// that shows or completes scripts.
+// The commands of the script language, one row each: the two letters the
+// interpreter compares, the keyword scripts write, the column the value
+// starts at, for parameter lists the name, reading and meaning of each
+// parameter in order, and what the interpreter does with the line. The rows
+// are in CommandTable.cpp; the checker reads them, and so can anything that
+// shows or completes scripts.
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace script {
+
+struct LineContext;
+
+// What a command does with its value.
+using CommandHandler = void (*)(LineContext& line, const std::string& value);
 
 // How a command's value is taken from its line.
 enum class ValueKind {
@@ -51,7 +58,7 @@ struct ParameterSyntax {
     ParameterMeaning meaning;
 };
 
-struct CommandSyntax {
+struct Command {
     std::string_view letters;  // the two letters that select the command
     std::string_view keyword;  // the spelling scripts use; keyword followed by "=" ends just before the value
     int valueColumn;           // 1-based column where the value starts
@@ -60,13 +67,14 @@ struct CommandSyntax {
     bool valueInLineAsWritten;
     ValueKind valueKind;
     std::span<const ParameterSyntax> parameters;  // only for ValueKind::ParameterList
+    CommandHandler run;
 };
 
 // Every command, in the order the interpreter compares the letters.
-std::span<const CommandSyntax> commands();
+std::span<const Command> commands();
 
 // The command selected by the first two characters of a normalised line
 // (upper case, blanks removed), or nullptr when there is none.
-const CommandSyntax* findCommand(std::string_view normalisedLine);
+const Command* findCommand(std::string_view normalisedLine);
 
 }  // namespace script

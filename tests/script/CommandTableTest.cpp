@@ -1,16 +1,16 @@
 // The command table's own consistency: a line written as the keyword followed
-// by "=" has its value exactly at the command's value column.
+// by "=" has its value exactly at the command's value column, and every row
+// can be carried out.
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "script/CommandSyntax.h"
-#include "script/Interpreter.h"
+#include "script/CommandTable.h"
 
-TEST(CommandSyntax, KeywordAndEqualsSignEndJustBeforeTheValueColumn) {
+TEST(CommandTable, KeywordAndEqualsSignEndJustBeforeTheValueColumn) {
     std::set<std::string_view> letters;
-    for (const script::CommandSyntax& command : script::commands()) {
+    for (const script::Command& command : script::commands()) {
         EXPECT_EQ(command.keyword.substr(0, 2), command.letters);
         EXPECT_EQ(static_cast<int>(command.keyword.size()) + 2, command.valueColumn) << command.keyword;
         EXPECT_EQ(command.parameters.empty(), command.valueKind != script::ValueKind::ParameterList) << command.keyword;
@@ -22,7 +22,6 @@ TEST(CommandSyntax, KeywordAndEqualsSignEndJustBeforeTheValueColumn) {
     EXPECT_EQ(script::findCommand("I"), nullptr);
 }
 
-TEST(CommandSyntax, EveryCommandHasAHandler) {
-    for (const script::CommandSyntax& command : script::commands())
-        EXPECT_NE(script::handlerFor(command), nullptr) << command.keyword;
+TEST(CommandTable, EveryCommandHasAHandler) {
+    for (const script::Command& command : script::commands()) EXPECT_NE(command.run, nullptr) << command.keyword;
 }
