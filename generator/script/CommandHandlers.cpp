@@ -6,24 +6,34 @@
 #include "../placement/Placement.h"
 #include "../terrain/CreateIsland.h"
 #include "../terrain/SmoothLand.h"
+#include "CommandParameters.h"
 #include "ScriptNumbers.h"
 
 namespace script::handlers {
 
 namespace {
 
-std::int16_t draw(LineContext& line, int k) { return line.state.parameters.DrawParameter(k, line.run.random); }
+std::int16_t draw(LineContext& line, const DrawnParameter& parameter) {
+    return line.state.parameters.DrawParameter(parameter.position, line.run.random);
+}
+
+std::int16_t countOf(LineContext& line, const CountParameter& parameter) {
+    return line.state.parameters.CountParameter(parameter.position);
+}
+
+float realOf(LineContext& line, const RealParameter& parameter) {
+    return line.state.parameters.RealParameter(parameter.position);
+}
 
 void parse(LineContext& line, const std::string& value) {
     line.state.parameters.ParseParameters(value, line.run.status);
 }
 
-// Four parameters from `first` on, drawn in order: xMin, yMin, xMax, yMax.
-placement::SearchRectangle drawRectangle(LineContext& line, int first) {
-    const std::int16_t xMin = draw(line, first);
-    const std::int16_t yMin = draw(line, first + 1);
-    const std::int16_t xMax = draw(line, first + 2);
-    const std::int16_t yMax = draw(line, first + 3);
+placement::SearchRectangle drawRectangle(LineContext& line, const Corners& corners) {
+    const std::int16_t xMin = draw(line, corners.xMin);
+    const std::int16_t yMin = draw(line, corners.yMin);
+    const std::int16_t xMax = draw(line, corners.xMax);
+    const std::int16_t yMax = draw(line, corners.yMax);
     return {xMin, yMin, xMax, yMax};
 }
 
@@ -32,8 +42,8 @@ bool isOn(const std::string& value) { return value.rfind("ON", 0) == 0; }
 void scatter(LineContext& line, const std::string& value, bool wildies) {
     parse(line, value);
     line.run.progress.log(wildies ? "Creating Wildies" : "Creating Trees");
-    const float density = line.state.parameters.RealParameter(1);
-    const placement::SearchRectangle box = drawRectangle(line, 2);
+    const float density = realOf(line, Scatter::density);
+    const placement::SearchRectangle box = drawRectangle(line, Scatter::box);
     RunState& state = line.state;
     if (wildies)
         placement::CreateWildies(state.heights, state.sites, state.image, state.counts, line.run, density, box);
@@ -51,13 +61,13 @@ void god(LineContext& line, const std::string& value) { line.carried.optionGO = 
 
 void players(LineContext& line, const std::string& value) {
     parse(line, value);
-    if (line.state.sites.players == 0) line.state.sites.players = checked::toByte(draw(line, 1));
+    if (line.state.sites.players == 0) line.state.sites.players = checked::toByte(draw(line, Players::count));
 }
 
 void landscape(LineContext& line, const std::string& value) {
     parse(line, value);
-    line.state.headerValues.levelValue1 = draw(line, 1);
-    line.state.headerValues.levelValue2 = draw(line, 2);
+    line.state.headerValues.levelValue1 = draw(line, Landscape::firstLevelValue);
+    line.state.headerValues.levelValue2 = draw(line, Landscape::secondLevelValue);
 }
 
 void spirit(LineContext& line, const std::string& value) { line.state.headerValues.spValue = textToInt32(value); }
@@ -66,13 +76,13 @@ void huge(LineContext& line, const std::string& value) { line.state.headerValues
 void island(LineContext& line, const std::string& value) {
     parse(line, value);
     line.run.progress.log("Creating Land/Lakes");
-    const std::int16_t count = line.state.parameters.CountParameter(1);
+    const std::int16_t count = countOf(line, Island::count);
     for (int island = 0; island < count; ++island) {
         terrain::IslandRequest request{};
-        request.shape = draw(line, 2);
-        request.size = draw(line, 3);
-        request.height = draw(line, 4);
-        const placement::SearchRectangle box = drawRectangle(line, 5);
+        request.shape = draw(line, Island::shape);
+        request.size = draw(line, Island::size);
+        request.height = draw(line, Island::height);
+        const placement::SearchRectangle box = drawRectangle(line, Island::box);
         request.x1 = box.xMin;
         request.y1 = box.yMin;
         request.x2 = box.xMax;
@@ -86,7 +96,7 @@ void smooth(LineContext& line, const std::string& value) {
     line.run.progress.log("Smoothing Land");
     // A pass that changed nothing leaves a grid every further pass leaves
     // alone too, so those passes only make their progress steps.
-    const std::int16_t count = line.state.parameters.CountParameter(1);
+    const std::int16_t count = countOf(line, Smooth::passes);
     bool settled = false;
     for (int pass = 0; pass < count; ++pass) {
         if (settled) {
@@ -103,10 +113,10 @@ void reincarnationSite(LineContext& line, const std::string& value) {
     if (state.sites.placed >= state.sites.players) return;
     state.sites.placed = checked::add16(state.sites.placed, 1);
     line.run.progress.log("Creating Reincarnation site");
-    state.sites.lastPlayer = draw(line, 1);
-    const std::int16_t radius = draw(line, 2);
-    const std::int16_t wildies = draw(line, 3);
-    const placement::SearchRectangle box = drawRectangle(line, 4);
+    state.sites.lastPlayer = draw(line, Site::player);
+    const std::int16_t radius = draw(line, Site::radius);
+    const std::int16_t wildies = draw(line, Site::wildies);
+    const placement::SearchRectangle box = drawRectangle(line, Site::box);
     placement::CreateReincarnationSite(state.heights, state.sites, state.image, state.counts, line.run,
                                        state.sites.lastPlayer, wildies, box);
     placement::LevelReincarnationSite(state.heights, state.sites, radius);
@@ -117,17 +127,17 @@ void stoneHead(LineContext& line, const std::string& value) {
     line.run.progress.log("Creating Stone Heads");
     // Three chained tests on the current value, not a three-way choice.
     std::int16_t choice = line.run.random.RandomInteger(1, 3);
-    if (choice == 1) choice = draw(line, 6);
-    if (choice == 2) choice = draw(line, 7);
-    if (choice == 3) choice = draw(line, 8);
+    if (choice == 1) choice = draw(line, Head::firstChoice);
+    if (choice == 2) choice = draw(line, Head::secondChoice);
+    if (choice == 3) choice = draw(line, Head::thirdChoice);
     placement::StoneHeadRequest request{};
     request.choice = choice;
-    request.kindSelector = draw(line, 1);
-    request.radius = draw(line, 2);
-    request.value3 = draw(line, 3);
-    request.value4 = draw(line, 4);
-    request.value5 = draw(line, 5);
-    request.rectangle = drawRectangle(line, 9);
+    request.kindSelector = draw(line, Head::kind);
+    request.radius = draw(line, Head::radius);
+    request.value3 = draw(line, Head::linkByte10);
+    request.value4 = draw(line, Head::linkByte11);
+    request.value5 = draw(line, Head::linkWord33);
+    request.rectangle = drawRectangle(line, Head::box);
     RunState& state = line.state;
     placement::CreateStoneHead(state.heights, state.sites, state.image, state.counts, line.run, request);
 }
@@ -138,9 +148,19 @@ void trees(LineContext& line, const std::string& value) { scatter(line, value, f
 void customObjects(LineContext& line, const std::string& value) {
     parse(line, value);
     line.run.progress.log("Creating Custom Objects");
-    const placement::CustomObjectDraws draws{[&line](int k) { return draw(line, k); }};
-    placement::PlaceCustomObjects(line.state.heights, line.state.image, line.run,
-                                  line.state.parameters.CountParameter(1), draws);
+    const auto drawOf = [&line](const DrawnParameter& parameter) {
+        return [&line, &parameter] { return draw(line, parameter); };
+    };
+    const placement::CustomObjectDraws draws{
+        .xLow = drawOf(Objects::xLow),
+        .yLow = drawOf(Objects::yLow),
+        .xHigh = drawOf(Objects::xHigh),
+        .yHigh = drawOf(Objects::yHigh),
+        .model = drawOf(Objects::model),
+        .type = drawOf(Objects::type),
+        .owner = drawOf(Objects::owner),
+    };
+    placement::PlaceCustomObjects(line.state.heights, line.state.image, line.run, countOf(line, Objects::count), draws);
 }
 
 }  // namespace script::handlers

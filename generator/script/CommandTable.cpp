@@ -1,103 +1,119 @@
+// The command table: every command of the script language in one row. A
+// command's two letters appear here and nowhere else.
+
 #include "CommandTable.h"
 
+#include <algorithm>
 #include <array>
 
 #include "CommandHandlers.h"
+#include "CommandParameters.h"
 
 namespace script {
 namespace {
 
-using enum ParameterRead;
-using enum ParameterMeaning;
-
-constexpr std::array<ParameterSyntax, 1> playersParameters{{{"players", Drawn, PlayerCount}}};
-
-constexpr std::array<ParameterSyntax, 2> landscapeParameters{{
-    {"level1", Drawn, LevelValue},
-    {"level2", Drawn, LevelValue},
-}};
-
-// WI and TR: the density is read, the rectangle drawn.
-constexpr std::array<ParameterSyntax, 5> scatterParameters{{
-    {"density", LowReal, Density},
-    {"xMin", Drawn, X},
-    {"yMin", Drawn, Y},
-    {"xMax", Drawn, X},
-    {"yMax", Drawn, Y},
-}};
-
-constexpr std::array<ParameterSyntax, 8> islandParameters{{
-    {"count", LowCount, Count},
-    {"shape", Drawn, Shape},
-    {"size", Drawn, Size},
-    {"height", Drawn, Height},
-    {"x1", Drawn, X},
-    {"y1", Drawn, Y},
-    {"x2", Drawn, X},
-    {"y2", Drawn, Y},
-}};
-
-constexpr std::array<ParameterSyntax, 7> siteParameters{{
-    {"player", Drawn, PlayerNumber},
-    {"radius", Drawn, Radius},
-    {"wildies", Drawn, WildieCount},
-    {"xMin", Drawn, X},
-    {"yMin", Drawn, Y},
-    {"xMax", Drawn, X},
-    {"yMax", Drawn, Y},
-}};
-
-constexpr std::array<ParameterSyntax, 1> smoothParameters{{{"passes", LowCount, Count}}};
-
-// Parameters 6-8 are drawn only as the chained choice tests reach them.
-constexpr std::array<ParameterSyntax, 12> headParameters{{
-    {"kind", Drawn, Kind},
-    {"radius", Drawn, Radius},
-    {"value3", Drawn, Byte},
-    {"value4", Drawn, Byte},
-    {"value5", Drawn, Number},
-    {"choice1", Drawn, Byte},
-    {"choice2", Drawn, Byte},
-    {"choice3", Drawn, Byte},
-    {"xMin", Drawn, X},
-    {"yMin", Drawn, Y},
-    {"xMax", Drawn, X},
-    {"yMax", Drawn, Y},
-}};
-
-// Parameters 5-8 are the ranges of the bounds an object's cell is drawn between.
-constexpr std::array<ParameterSyntax, 8> objectParameters{{
-    {"count", LowCount, Count},
-    {"model", Drawn, Byte},
-    {"type", Drawn, Byte},
-    {"owner", Drawn, Byte},
-    {"xLow", Drawn, X},
-    {"yLow", Drawn, Y},
-    {"xHigh", Drawn, X},
-    {"yHigh", Drawn, Y},
-}};
-
 using enum ValueKind;
+using enum CornerRule;
 using namespace handlers;
 
 constexpr std::array<Command, 16> table{{
-    {"VE", "VERSION", 9, false, Text, {}, version},
-    {"AU", "AUTHOR", 8, true, Text, {}, author},
-    {"DE", "DESCRIPTION", 13, true, Text, {}, description},
-    {"ST", "STATS", 7, false, Flag, {}, stats},
-    {"PL", "PLAYERS", 9, false, ParameterList, playersParameters, players},
-    {"LA", "LANDSCAPE", 11, false, ParameterList, landscapeParameters, landscape},
-    {"GO", "GOD", 5, false, Flag, {}, god},
-    {"SP", "SPIRIT", 8, false, WholeNumber32, {}, spirit},
-    {"HU", "HUGE", 6, false, WholeNumber32, {}, huge},
-    {"WI", "WILDIES", 9, false, ParameterList, scatterParameters, wildies},
-    {"TR", "TREES", 7, false, ParameterList, scatterParameters, trees},
-    {"IS", "ISLAND", 8, false, ParameterList, islandParameters, island},
-    {"RS", "RSITE", 7, false, ParameterList, siteParameters, reincarnationSite},
-    {"SM", "SMOOTH", 8, false, ParameterList, smoothParameters, smooth},
-    {"HE", "HEAD", 6, false, ParameterList, headParameters, stoneHead},
-    {"OB", "OBJECT", 8, false, ParameterList, objectParameters, customObjects},
+    {.letters = "VE", .keyword = "VERSION", .valueColumn = 9, .valueKind = Text, .run = version},
+    {.letters = "AU",
+     .keyword = "AUTHOR",
+     .valueColumn = 8,
+     .valueInLineAsWritten = true,
+     .valueKind = Text,
+     .run = author},
+    {.letters = "DE",
+     .keyword = "DESCRIPTION",
+     .valueColumn = 13,
+     .valueInLineAsWritten = true,
+     .valueKind = Text,
+     .run = description},
+    {.letters = "ST", .keyword = "STATS", .valueColumn = 7, .valueKind = Flag, .run = stats},
+    {.letters = "PL",
+     .keyword = "PLAYERS",
+     .valueColumn = 9,
+     .valueKind = ParameterList,
+     .parameters = Players::list,
+     .run = players},
+    {.letters = "LA",
+     .keyword = "LANDSCAPE",
+     .valueColumn = 11,
+     .valueKind = ParameterList,
+     .parameters = Landscape::list,
+     .run = landscape},
+    {.letters = "GO", .keyword = "GOD", .valueColumn = 5, .valueKind = Flag, .run = god},
+    {.letters = "SP", .keyword = "SPIRIT", .valueColumn = 8, .valueKind = WholeNumber32, .run = spirit},
+    {.letters = "HU", .keyword = "HUGE", .valueColumn = 6, .valueKind = WholeNumber32, .run = huge},
+    {.letters = "WI",
+     .keyword = "WILDIES",
+     .valueColumn = 9,
+     .valueKind = ParameterList,
+     .parameters = Scatter::list,
+     .run = wildies,
+     .rectangle = RectangleRule{Scatter::box, ClampFirstThenOrder}},
+    {.letters = "TR",
+     .keyword = "TREES",
+     .valueColumn = 7,
+     .valueKind = ParameterList,
+     .parameters = Scatter::list,
+     .run = trees,
+     .rectangle = RectangleRule{Scatter::box, ClampFirstThenOrder}},
+    {.letters = "IS",
+     .keyword = "ISLAND",
+     .valueColumn = 8,
+     .valueKind = ParameterList,
+     .parameters = Island::list,
+     .run = island,
+     .rectangle = RectangleRule{Island::box, ClampFirstThenOrder}},
+    {.letters = "RS",
+     .keyword = "RSITE",
+     .valueColumn = 7,
+     .valueKind = ParameterList,
+     .parameters = Site::list,
+     .run = reincarnationSite,
+     .rectangle = RectangleRule{Site::box, ClampFirstThenOrder}},
+    {.letters = "SM",
+     .keyword = "SMOOTH",
+     .valueColumn = 8,
+     .valueKind = ParameterList,
+     .parameters = Smooth::list,
+     .run = smooth},
+    {.letters = "HE",
+     .keyword = "HEAD",
+     .valueColumn = 6,
+     .valueKind = ParameterList,
+     .parameters = Head::list,
+     .run = stoneHead,
+     .rectangle = RectangleRule{Head::box, DrawBetween}},
+    {.letters = "OB",
+     .keyword = "OBJECT",
+     .valueColumn = 8,
+     .valueKind = ParameterList,
+     .parameters = Objects::list,
+     .run = customObjects,
+     .rectangle = RectangleRule{Objects::box, DrawBetween}},
 }};
+
+// What the interpreter and the checker take for granted of every row.
+constexpr bool wellFormed(const Command& command) {
+    const auto parameters = command.parameters;
+    for (std::size_t k = 0; k < parameters.size(); ++k) {
+        if (parameters[k].position != static_cast<int>(k) + 1 || parameters[k].name.empty()) return false;
+        if (parameters[k].range.low > parameters[k].range.high) return false;
+    }
+    if (command.rectangle) {
+        const Corners& corners = command.rectangle->corners;
+        for (const Parameter& corner : {corners.xMin, corners.yMin, corners.xMax, corners.yMax}) {
+            const auto at = static_cast<std::size_t>(corner.position - 1);
+            if (at >= parameters.size() || parameters[at].name != corner.name) return false;
+        }
+    }
+    return command.letters.size() == 2 && command.run != nullptr &&
+           (command.valueKind == ParameterList) == !parameters.empty() && parameters.size() <= 12;
+}
+static_assert(std::all_of(table.begin(), table.end(), wellFormed));
 
 }  // namespace
 

@@ -2,11 +2,13 @@
 
 // The commands of the script language, one row each: the two letters the
 // interpreter compares, the keyword scripts write, the column the value
-// starts at, for parameter lists the name, reading and meaning of each
-// parameter in order, and what the interpreter does with the line. The rows
-// are in CommandTable.cpp; the checker reads them, and so can anything that
-// shows or completes scripts.
+// starts at, for parameter lists the name, reading, meaning and useful values
+// of each parameter in order, what the interpreter does with the line, and
+// the rectangle the line works within. The rows are in CommandTable.cpp, the
+// parameters they list in CommandParameters.h; the checker reads them, and so
+// can anything that shows or completes scripts.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,9 +22,9 @@ using CommandHandler = void (*)(LineContext& line, const std::string& value);
 
 // How a command's value is taken from its line.
 enum class ValueKind {
-    Text,           // the rest of the line, kept (VE, AU, DE)
-    Flag,           // on when the value begins with "ON" (ST, GO)
-    WholeNumber32,  // one signed 32-bit whole number (SP, HU)
+    Text,           // the rest of the line, kept
+    Flag,           // on when the value begins with "ON"
+    WholeNumber32,  // one signed 32-bit whole number
     ParameterList,  // up to twelve comma-separated values, each plain or RND(low-high)
 };
 
@@ -33,41 +35,81 @@ enum class ParameterRead {
     LowReal,   // only its low text, as a single-precision real: RND(a-b) gives a
 };
 
-// What a parameter stands for; the checker knows which values each can use.
+// What a parameter stands for.
 enum class ParameterMeaning {
-    PlayerCount,   // PL: 1-4
-    LevelValue,    // LA: a header byte
+    PlayerCount,   // how many players the level is for
+    LevelValue,    // a header byte
     Count,         // how many times the line's work is done
     Density,       // percentage of the rectangle's land cells
-    Shape,         // IS: 1 polygon, 2 rectangle, anything else a random-walk blob
-    Size,          // IS: island diameter in cells
-    Height,        // IS: height of the island's cells, 0 makes a lake
+    Shape,         // 1 polygon, 2 rectangle, anything else a random-walk blob
+    Size,          // island diameter in cells
+    Height,        // height of the island's cells, 0 makes a lake
     X,             // a cell coordinate, 0-127 west to east
     Y,             // a cell coordinate, 0-127 north to south
-    PlayerNumber,  // RS: owner of the site, 0-3
+    PlayerNumber,  // owner of a site, 0-3
     Radius,        // levelling or clearance radius in cells
-    WildieCount,   // RS: wildies around the site, in pairs at 2, 4, 6 and 8
-    Kind,          // HE: 2 and 3 are special kinds, anything else the plain one
+    WildieCount,   // wildies around a site, in pairs at 2, 4, 6 and 8
+    Kind,          // 2 and 3 are special kinds of stone head, anything else the plain one
     Byte,          // a record byte, 0-255
     Number,        // a 16-bit value with no narrower use
 };
 
-struct ParameterSyntax {
-    std::string_view name;
+// The values a parameter is useful with, both ends included: what an editor
+// suggests. The checker says why a value outside them fails or surprises.
+struct ValueRange {
+    int low;
+    int high;
+};
+
+struct Parameter {
+    int position;           // 1-based place in the list
+    std::string_view name;  // as messages and hints show it
     ParameterRead read;
     ParameterMeaning meaning;
+    ValueRange range;
+};
+
+// A parameter typed by how it is read, so that code that reads it by name
+// can read it only the way the interpreter does.
+template <ParameterRead reading>
+struct ParameterReadAs : Parameter {
+    constexpr ParameterReadAs(int place, std::string_view shownName, ParameterMeaning standsFor, ValueRange useful)
+        : Parameter{place, shownName, reading, standsFor, useful} {}
+};
+using DrawnParameter = ParameterReadAs<ParameterRead::Drawn>;
+using CountParameter = ParameterReadAs<ParameterRead::LowCount>;
+using RealParameter = ParameterReadAs<ParameterRead::LowReal>;
+
+// The four parameters of a line's rectangle, in the order they are drawn.
+struct Corners {
+    DrawnParameter xMin;
+    DrawnParameter yMin;
+    DrawnParameter xMax;
+    DrawnParameter yMax;
+};
+
+// How a command turns its corner values into cells.
+enum class CornerRule {
+    ClampFirstThenOrder,  // the first corner is clamped into the map, then each pair put in order
+    DrawBetween,          // RandomInteger between the values as given: a reversed pair gives high + 1 to low
+};
+
+struct RectangleRule {
+    Corners corners;
+    CornerRule rule;
 };
 
 struct Command {
     std::string_view letters;  // the two letters that select the command
     std::string_view keyword;  // the spelling scripts use; keyword followed by "=" ends just before the value
     int valueColumn;           // 1-based column where the value starts
-    // AU and DE count their column in the line as written, blanks and case
-    // kept; every other command counts it in the line with blanks removed.
-    bool valueInLineAsWritten;
+    // Some commands count their column in the line as written, blanks and
+    // case kept; the others count it in the line with blanks removed.
+    bool valueInLineAsWritten = false;
     ValueKind valueKind;
-    std::span<const ParameterSyntax> parameters;  // only for ValueKind::ParameterList
+    std::span<const Parameter> parameters = {};  // only for ValueKind::ParameterList
     CommandHandler run;
+    std::optional<RectangleRule> rectangle = std::nullopt;  // for a line that works within a rectangle of cells
 };
 
 // Every command, in the order the interpreter compares the letters.

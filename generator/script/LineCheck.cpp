@@ -92,7 +92,7 @@ bool isBareRange(std::string_view text) {
 
 std::string joinedNames(const Command& command) {
     std::string names;
-    for (const ParameterSyntax& parameter : command.parameters) {
+    for (const Parameter& parameter : command.parameters) {
         if (!names.empty()) names += ", ";
         names += parameter.name;
     }
