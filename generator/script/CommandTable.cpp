@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "CommandChecks.h"
 #include "CommandHandlers.h"
 #include "CommandParameters.h"
 
@@ -14,86 +15,139 @@ namespace {
 
 using enum ValueKind;
 using enum CornerRule;
+using enum LaterLine;
 using namespace handlers;
+using namespace check;
 
-constexpr std::array<Command, 16> table{{
-    {.letters = "VE", .keyword = "VERSION", .valueColumn = 9, .valueKind = Text, .run = version},
+constexpr std::array<Command, 16> rows{{
+    {.letters = "VE",
+     .keyword = "VERSION",
+     .valueColumn = 9,
+     .valueKind = Text,
+     .run = version,
+     .checks = {checkTextValue, Replaces}},
+
     {.letters = "AU",
      .keyword = "AUTHOR",
      .valueColumn = 8,
      .valueInLineAsWritten = true,
      .valueKind = Text,
-     .run = author},
+     .run = author,
+     .checks = {checkTextValue, Replaces}},
+
     {.letters = "DE",
      .keyword = "DESCRIPTION",
      .valueColumn = 13,
      .valueInLineAsWritten = true,
      .valueKind = Text,
-     .run = description},
-    {.letters = "ST", .keyword = "STATS", .valueColumn = 7, .valueKind = Flag, .run = stats},
+     .run = description,
+     .checks = {checkTextValue, Replaces}},
+
+    {.letters = "ST",
+     .keyword = "STATS",
+     .valueColumn = 7,
+     .valueKind = Flag,
+     .run = stats,
+     .checks = {checkFlag, Replaces}},
+
     {.letters = "PL",
      .keyword = "PLAYERS",
      .valueColumn = 9,
      .valueKind = ParameterList,
      .parameters = Players::list,
-     .run = players},
+     .run = players,
+     .checks = {checkPlayers, Keeps, notePlayersLine}},
+
     {.letters = "LA",
      .keyword = "LANDSCAPE",
      .valueColumn = 11,
      .valueKind = ParameterList,
      .parameters = Landscape::list,
-     .run = landscape},
-    {.letters = "GO", .keyword = "GOD", .valueColumn = 5, .valueKind = Flag, .run = god},
-    {.letters = "SP", .keyword = "SPIRIT", .valueColumn = 8, .valueKind = WholeNumber32, .run = spirit},
-    {.letters = "HU", .keyword = "HUGE", .valueColumn = 6, .valueKind = WholeNumber32, .run = huge},
+     .run = landscape,
+     .checks = {checkLandscape, Replaces}},
+
+    {.letters = "GO",
+     .keyword = "GOD",
+     .valueColumn = 5,
+     .valueKind = Flag,
+     .run = god,
+     .checks = {checkFlag, Replaces}},
+
+    {.letters = "SP",
+     .keyword = "SPIRIT",
+     .valueColumn = 8,
+     .valueKind = WholeNumber32,
+     .run = spirit,
+     .checks = {checkWholeNumber32, Replaces}},
+
+    {.letters = "HU",
+     .keyword = "HUGE",
+     .valueColumn = 6,
+     .valueKind = WholeNumber32,
+     .run = huge,
+     .checks = {checkWholeNumber32, Replaces}},
+
     {.letters = "WI",
      .keyword = "WILDIES",
      .valueColumn = 9,
      .valueKind = ParameterList,
      .parameters = Scatter::list,
      .run = wildies,
-     .rectangle = RectangleRule{Scatter::box, ClampFirstThenOrder}},
+     .rectangle = RectangleRule{Scatter::box, ClampFirstThenOrder},
+     .checks = {checkWildies, Keeps}},
+
     {.letters = "TR",
      .keyword = "TREES",
      .valueColumn = 7,
      .valueKind = ParameterList,
      .parameters = Scatter::list,
      .run = trees,
-     .rectangle = RectangleRule{Scatter::box, ClampFirstThenOrder}},
+     .rectangle = RectangleRule{Scatter::box, ClampFirstThenOrder},
+     .checks = {checkTrees, Keeps}},
+
     {.letters = "IS",
      .keyword = "ISLAND",
      .valueColumn = 8,
      .valueKind = ParameterList,
      .parameters = Island::list,
      .run = island,
-     .rectangle = RectangleRule{Island::box, ClampFirstThenOrder}},
+     .rectangle = RectangleRule{Island::box, ClampFirstThenOrder},
+     .checks = {checkIsland, Keeps}},
+
     {.letters = "RS",
      .keyword = "RSITE",
      .valueColumn = 7,
      .valueKind = ParameterList,
      .parameters = Site::list,
      .run = reincarnationSite,
-     .rectangle = RectangleRule{Site::box, ClampFirstThenOrder}},
+     .rectangle = RectangleRule{Site::box, ClampFirstThenOrder},
+     .checks = {checkSite, Keeps}},
+
     {.letters = "SM",
      .keyword = "SMOOTH",
      .valueColumn = 8,
      .valueKind = ParameterList,
      .parameters = Smooth::list,
-     .run = smooth},
+     .run = smooth,
+     .checks = {checkSmooth, Keeps}},
+
     {.letters = "HE",
      .keyword = "HEAD",
      .valueColumn = 6,
      .valueKind = ParameterList,
      .parameters = Head::list,
      .run = stoneHead,
-     .rectangle = RectangleRule{Head::box, DrawBetween}},
+     .rectangle = RectangleRule{Head::box, DrawBetween},
+     .checks = {checkHead, Keeps}},
+
     {.letters = "OB",
      .keyword = "OBJECT",
      .valueColumn = 8,
      .valueKind = ParameterList,
      .parameters = Objects::list,
      .run = customObjects,
-     .rectangle = RectangleRule{Objects::box, DrawBetween}},
+     .rectangle = RectangleRule{Objects::box, DrawBetween},
+     .checks = {checkObjects, Keeps}},
 }};
 
 // What the interpreter and the checker take for granted of every row.
@@ -110,16 +164,16 @@ constexpr bool wellFormed(const Command& command) {
             if (at >= parameters.size() || parameters[at].name != corner.name) return false;
         }
     }
-    return command.letters.size() == 2 && command.run != nullptr &&
+    return command.letters.size() == 2 && command.run != nullptr && command.checks.line != nullptr &&
            (command.valueKind == ParameterList) == !parameters.empty() && parameters.size() <= 12;
 }
-static_assert(std::all_of(table.begin(), table.end(), wellFormed));
+static_assert(std::all_of(rows.begin(), rows.end(), wellFormed));
 
 }  // namespace
 
-std::span<const Command> commands() { return table; }
+std::span<const Command> commands() { return rows; }
 
-const Command* findCommand(std::string_view normalisedLine) {
+const Command* findCommand(std::string_view normalisedLine, std::span<const Command> table) {
     const std::string_view letters = normalisedLine.substr(0, 2);
     for (const Command& command : table)
         if (command.letters == letters) return &command;

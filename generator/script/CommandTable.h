@@ -3,10 +3,10 @@
 // The commands of the script language, one row each: the two letters the
 // interpreter compares, the keyword scripts write, the column the value
 // starts at, for parameter lists the name, reading, meaning and useful values
-// of each parameter in order, what the interpreter does with the line, and
-// the rectangle the line works within. The rows are in CommandTable.cpp, the
-// parameters they list in CommandParameters.h; the checker reads them, and so
-// can anything that shows or completes scripts.
+// of each parameter in order, what the interpreter does with the line, the
+// rectangle the line works within, and how the checker checks it. The rows
+// are in CommandTable.cpp, the parameters they list in CommandParameters.h,
+// the handlers in CommandHandlers.cpp and the checks in the *Checks.cpp files.
 
 #include <optional>
 #include <span>
@@ -16,9 +16,20 @@
 namespace script {
 
 struct LineContext;
+namespace check {
+class LineCheck;
+struct RunState;
+}  // namespace check
 
 // What a command does with its value.
 using CommandHandler = void (*)(LineContext& line, const std::string& value);
+
+// What the checker says of one of the command's lines, given what the lines
+// before it leave.
+using LineChecker = void (*)(check::LineCheck& line, check::RunState& state);
+// What the checker notes of one of the command's lines before it checks any
+// line, for the checks of the lines before it.
+using ScriptSurvey = void (*)(check::RunState& state, int lineNumber);
 
 // How a command's value is taken from its line.
 enum class ValueKind {
@@ -99,6 +110,22 @@ struct RectangleRule {
     CornerRule rule;
 };
 
+// Whether a later line of the same command takes this line's place.
+enum class LaterLine { Keeps, Replaces };
+
+// How the checker checks a command's lines. It has no default and cannot be
+// built without a line check, so a row without checker rules does not compile.
+struct CheckRules {
+    consteval CheckRules(LineChecker lineCheck, LaterLine laterLine, ScriptSurvey scriptSurvey = nullptr)
+        : line(lineCheck), later(laterLine), survey(scriptSurvey) {
+        if (lineCheck == nullptr) throw "every command needs a line check";
+    }
+
+    LineChecker line;
+    LaterLine later;
+    ScriptSurvey survey;  // nullptr when there is nothing to note
+};
+
 struct Command {
     std::string_view letters;  // the two letters that select the command
     std::string_view keyword;  // the spelling scripts use; keyword followed by "=" ends just before the value
@@ -110,13 +137,14 @@ struct Command {
     std::span<const Parameter> parameters = {};  // only for ValueKind::ParameterList
     CommandHandler run;
     std::optional<RectangleRule> rectangle = std::nullopt;  // for a line that works within a rectangle of cells
+    CheckRules checks;
 };
 
 // Every command, in the order the interpreter compares the letters.
 std::span<const Command> commands();
 
-// The command selected by the first two characters of a normalised line
-// (upper case, blanks removed), or nullptr when there is none.
-const Command* findCommand(std::string_view normalisedLine);
+// The command of `table` selected by the first two characters of a
+// normalised line (upper case, blanks removed), or nullptr when there is none.
+const Command* findCommand(std::string_view normalisedLine, std::span<const Command> table = commands());
 
 }  // namespace script

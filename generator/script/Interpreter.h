@@ -4,6 +4,7 @@
 // command through the command table, and turns the first failure into the
 // composed error text.
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,8 @@ struct LineContext {
 // Runs the whole script on a fresh state; leaves the result in state.status.
 void ProcessScript(std::string script, LineContext& context);
 
-// Carries out one line; false when its command letters match no command.
-// A fault escapes to the caller.
-bool RunLine(LineContext& context, const std::string& rawLine);
+// Carries out one line with the commands of `table`; false when its command
+// letters match none of them. A fault escapes to the caller.
+bool RunLine(LineContext& context, const std::string& rawLine, std::span<const Command> table = commands());
 
 }  // namespace script

@@ -9,12 +9,12 @@
 
 namespace script {
 
-bool RunLine(LineContext& context, const std::string& rawLine) {
+bool RunLine(LineContext& context, const std::string& rawLine, std::span<const Command> table) {
     RunState& state = context.state;
     state.currentLine = normaliseLine(rawLine);
     if (isSkipped(state.currentLine)) return true;
 
-    const Command* command = findCommand(state.currentLine);
+    const Command* command = findCommand(state.currentLine, table);
     if (!command) return false;
     const std::string& source = command->valueInLineAsWritten ? rawLine : state.currentLine;
     command->run(context, valueFrom(source, command->valueColumn));
