@@ -22,6 +22,7 @@ using namespace check;
 constexpr std::array<Command, 16> rows{{
     {.letters = "VE",
      .keyword = "VERSION",
+     .summary = "the script's version, a text kept with the script",
      .valueColumn = 9,
      .valueKind = Text,
      .run = version,
@@ -29,6 +30,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "AU",
      .keyword = "AUTHOR",
+     .summary = "the script's author, a text kept with the script as written",
      .valueColumn = 8,
      .valueInLineAsWritten = true,
      .valueKind = Text,
@@ -37,6 +39,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "DE",
      .keyword = "DESCRIPTION",
+     .summary = "what the script makes, a text kept with the script as written",
      .valueColumn = 13,
      .valueInLineAsWritten = true,
      .valueKind = Text,
@@ -45,6 +48,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "ST",
      .keyword = "STATS",
+     .summary = "ON appends the statistics report after a successful run",
      .valueColumn = 7,
      .valueKind = Flag,
      .run = stats,
@@ -52,6 +56,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "PL",
      .keyword = "PLAYERS",
+     .summary = "the player count when ? was chosen",
      .valueColumn = 9,
      .valueKind = ParameterList,
      .parameters = Players::list,
@@ -60,6 +65,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "LA",
      .keyword = "LANDSCAPE",
+     .summary = "the header's two level values",
      .valueColumn = 11,
      .valueKind = ParameterList,
      .parameters = Landscape::list,
@@ -68,6 +74,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "GO",
      .keyword = "GOD",
+     .summary = "ON sets the header's GO flag, kept by the generator until another GOD line",
      .valueColumn = 5,
      .valueKind = Flag,
      .run = god,
@@ -75,6 +82,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "SP",
      .keyword = "SPIRIT",
+     .summary = "the header's SP value, a 32-bit whole number",
      .valueColumn = 8,
      .valueKind = WholeNumber32,
      .run = spirit,
@@ -82,6 +90,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "HU",
      .keyword = "HUGE",
+     .summary = "the header's HU value, a 32-bit whole number",
      .valueColumn = 6,
      .valueKind = WholeNumber32,
      .run = huge,
@@ -89,6 +98,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "WI",
      .keyword = "WILDIES",
+     .summary = "scatter wildies over a percentage of the rectangle's land",
      .valueColumn = 9,
      .valueKind = ParameterList,
      .parameters = Scatter::list,
@@ -98,6 +108,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "TR",
      .keyword = "TREES",
+     .summary = "scatter trees over a percentage of the rectangle's land",
      .valueColumn = 7,
      .valueKind = ParameterList,
      .parameters = Scatter::list,
@@ -107,6 +118,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "IS",
      .keyword = "ISLAND",
+     .summary = "islands: shape 1 polygon, 2 rectangle, other random-walk blob; height 0 makes a lake",
      .valueColumn = 8,
      .valueKind = ParameterList,
      .parameters = Island::list,
@@ -116,6 +128,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "RS",
      .keyword = "RSITE",
+     .summary = "a player's reincarnation site on solid land, with up to eight wildies, ground levelled around it",
      .valueColumn = 7,
      .valueKind = ParameterList,
      .parameters = Site::list,
@@ -125,6 +138,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "SM",
      .keyword = "SMOOTH",
+     .summary = "average every land cell with its eight neighbours, once per pass",
      .valueColumn = 8,
      .valueKind = ParameterList,
      .parameters = Smooth::list,
@@ -133,6 +147,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "HE",
      .keyword = "HEAD",
+     .summary = "one stone head with its marker and link records",
      .valueColumn = 6,
      .valueKind = ParameterList,
      .parameters = Head::list,
@@ -142,6 +157,7 @@ constexpr std::array<Command, 16> rows{{
 
     {.letters = "OB",
      .keyword = "OBJECT",
+     .summary = "custom objects on random land cells",
      .valueColumn = 8,
      .valueKind = ParameterList,
      .parameters = Objects::list,
@@ -164,8 +180,9 @@ constexpr bool wellFormed(const Command& command) {
             if (at >= parameters.size() || parameters[at].name != corner.name) return false;
         }
     }
-    return command.letters.size() == 2 && command.run != nullptr && command.checks.line != nullptr &&
-           (command.valueKind == ParameterList) == !parameters.empty() && parameters.size() <= 12;
+    return command.letters.size() == 2 && !command.summary.empty() && command.run != nullptr &&
+           command.checks.line != nullptr && (command.valueKind == ParameterList) == !parameters.empty() &&
+           parameters.size() <= 12;
 }
 static_assert(std::all_of(rows.begin(), rows.end(), wellFormed));
 

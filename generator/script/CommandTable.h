@@ -129,6 +129,7 @@ struct CheckRules {
 struct Command {
     std::string_view letters;  // the two letters that select the command
     std::string_view keyword;  // the spelling scripts use; keyword followed by "=" ends just before the value
+    std::string_view summary;  // one line on what the command does, for hints
     int valueColumn;           // 1-based column where the value starts
     // Some commands count their column in the line as written, blanks and
     // case kept; the others count it in the line with blanks removed.
