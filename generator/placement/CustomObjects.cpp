@@ -1,4 +1,4 @@
-// OB: custom objects with script-given model, type and owner bytes, each on a
+// OBJECT: custom objects with script-given model, type and owner bytes, each on a
 // random land cell of a rectangle whose bounds are themselves drawn.
 //
 // Deliberate: the bounds are drawn afresh for every try, low then high, x then

@@ -1,6 +1,6 @@
 #pragma once
 
-// Islands and lakes (IS): one island marks an area of the height grid in one
+// Islands and lakes (ISLAND): one island marks an area of the height grid in one
 // of three shapes, then FillIsland closes the area and gives it the island's
 // height.
 
