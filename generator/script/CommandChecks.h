@@ -3,7 +3,7 @@
 // What the checker checks of each command's lines, one check per command;
 // the command table (CommandTable.cpp) names them in its rows.
 
-#include "CommandTable.h"
+#include "script/CommandTable.h"
 
 namespace script::check {
 

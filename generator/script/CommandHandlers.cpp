@@ -1,32 +1,32 @@
 // What each command of the script language does with its value.
 
-#include "CommandHandlers.h"
+#include "script/CommandHandlers.h"
 
-#include "../CheckedArithmetic.h"
-#include "../placement/Placement.h"
-#include "../terrain/CreateIsland.h"
-#include "../terrain/SmoothLand.h"
-#include "CommandParameters.h"
-#include "ScriptNumbers.h"
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
+#include "script/CommandParameters.h"
+#include "script/ScriptNumbers.h"
+#include "terrain/CreateIsland.h"
+#include "terrain/SmoothLand.h"
 
 namespace script::handlers {
 
 namespace {
 
 std::int16_t draw(LineContext& line, const DrawnParameter& parameter) {
-    return line.state.parameters.DrawParameter(parameter.position, line.run.random);
+    return line.state.parameters.drawParameter(parameter.position, line.run.random);
 }
 
-std::int16_t countOf(LineContext& line, const CountParameter& parameter) {
-    return line.state.parameters.CountParameter(parameter.position);
+std::int16_t countOf(LineContext& line, const countParameter& parameter) {
+    return line.state.parameters.countParameter(parameter.position);
 }
 
-float realOf(LineContext& line, const RealParameter& parameter) {
-    return line.state.parameters.RealParameter(parameter.position);
+float realOf(LineContext& line, const realParameter& parameter) {
+    return line.state.parameters.realParameter(parameter.position);
 }
 
 void parse(LineContext& line, const std::string& value) {
-    line.state.parameters.ParseParameters(value, line.run.status);
+    line.state.parameters.parseParameters(value, line.run.status);
 }
 
 placement::SearchRectangle drawRectangle(LineContext& line, const Corners& corners) {
@@ -46,9 +46,9 @@ void scatter(LineContext& line, const std::string& value, bool wildies) {
     const placement::SearchRectangle box = drawRectangle(line, Scatter::box);
     RunState& state = line.state;
     if (wildies)
-        placement::CreateWildies(state.heights, state.sites, state.image, state.counts, line.run, density, box);
+        placement::createWildies(state.heights, state.sites, state.image, state.counts, line.run, density, box);
     else
-        placement::CreateTrees(state.heights, state.sites, state.image, state.counts, line.run, density, box);
+        placement::createTrees(state.heights, state.sites, state.image, state.counts, line.run, density, box);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ void island(LineContext& line, const std::string& value) {
         request.y1 = box.yMin;
         request.x2 = box.xMax;
         request.y2 = box.yMax;
-        terrain::CreateIsland(line.state.heights, line.run.random, line.run.progress, line.algorithms, request);
+        terrain::createIsland(line.state.heights, line.run.random, line.run.progress, line.algorithms, request);
     }
 }
 
@@ -100,10 +100,10 @@ void smooth(LineContext& line, const std::string& value) {
     bool settled = false;
     for (int pass = 0; pass < count; ++pass) {
         if (settled) {
-            line.run.progress.StepProgress();
+            line.run.progress.stepProgress();
             continue;
         }
-        settled = !terrain::SmoothLand(line.state.heights, line.run.progress, 1);
+        settled = !terrain::smoothLand(line.state.heights, line.run.progress, 1);
     }
 }
 
@@ -117,16 +117,16 @@ void reincarnationSite(LineContext& line, const std::string& value) {
     const std::int16_t radius = draw(line, Site::radius);
     const std::int16_t wildies = draw(line, Site::wildies);
     const placement::SearchRectangle box = drawRectangle(line, Site::box);
-    placement::CreateReincarnationSite(state.heights, state.sites, state.image, state.counts, line.run,
+    placement::createReincarnationSite(state.heights, state.sites, state.image, state.counts, line.run,
                                        state.sites.lastPlayer, wildies, box);
-    placement::LevelReincarnationSite(state.heights, state.sites, radius);
+    placement::levelReincarnationSite(state.heights, state.sites, radius);
 }
 
 void stoneHead(LineContext& line, const std::string& value) {
     parse(line, value);
     line.run.progress.log("Creating Stone Heads");
     // Three chained tests on the current value, not a three-way choice.
-    std::int16_t choice = line.run.random.RandomInteger(1, 3);
+    std::int16_t choice = line.run.random.randomInteger(1, 3);
     if (choice == 1) choice = draw(line, Head::firstChoice);
     if (choice == 2) choice = draw(line, Head::secondChoice);
     if (choice == 3) choice = draw(line, Head::thirdChoice);
@@ -139,7 +139,7 @@ void stoneHead(LineContext& line, const std::string& value) {
     request.value5 = draw(line, Head::linkWord33);
     request.rectangle = drawRectangle(line, Head::box);
     RunState& state = line.state;
-    placement::CreateStoneHead(state.heights, state.sites, state.image, state.counts, line.run, request);
+    placement::createStoneHead(state.heights, state.sites, state.image, state.counts, line.run, request);
 }
 
 void wildies(LineContext& line, const std::string& value) { scatter(line, value, true); }
@@ -160,7 +160,7 @@ void customObjects(LineContext& line, const std::string& value) {
         .type = drawOf(Objects::type),
         .owner = drawOf(Objects::owner),
     };
-    placement::PlaceCustomObjects(line.state.heights, line.state.image, line.run, countOf(line, Objects::count), draws);
+    placement::placeCustomObjects(line.state.heights, line.state.image, line.run, countOf(line, Objects::count), draws);
 }
 
 }  // namespace script::handlers

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Interpreter.h"
+#include "script/Interpreter.h"
 
 namespace script::handlers {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandTable.h"
+#include "script/CommandTable.h"
 
 namespace script {
 

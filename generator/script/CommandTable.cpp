@@ -1,14 +1,14 @@
 // The command table: every command of the script language in one row. A
 // command's two letters appear here and nowhere else.
 
-#include "CommandTable.h"
+#include "script/CommandTable.h"
 
 #include <algorithm>
 #include <array>
 
-#include "CommandChecks.h"
-#include "CommandHandlers.h"
-#include "CommandParameters.h"
+#include "script/CommandChecks.h"
+#include "script/CommandHandlers.h"
+#include "script/CommandParameters.h"
 
 namespace script {
 namespace {

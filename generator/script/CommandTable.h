@@ -41,7 +41,7 @@ enum class ValueKind {
 
 // How the interpreter reads one parameter of a list.
 enum class ParameterRead {
-    Drawn,     // RandomInteger over its low and high bound, each a 16-bit whole number
+    Drawn,     // randomInteger over its low and high bound, each a 16-bit whole number
     LowCount,  // only its low text, as a 16-bit whole number: RND(a-b) gives a
     LowReal,   // only its low text, as a single-precision real: RND(a-b) gives a
 };
@@ -88,8 +88,8 @@ struct ParameterReadAs : Parameter {
         : Parameter{place, shownName, reading, standsFor, useful} {}
 };
 using DrawnParameter = ParameterReadAs<ParameterRead::Drawn>;
-using CountParameter = ParameterReadAs<ParameterRead::LowCount>;
-using RealParameter = ParameterReadAs<ParameterRead::LowReal>;
+using countParameter = ParameterReadAs<ParameterRead::LowCount>;
+using realParameter = ParameterReadAs<ParameterRead::LowReal>;
 
 // The four parameters of a line's rectangle, in the order they are drawn.
 struct Corners {
@@ -102,7 +102,7 @@ struct Corners {
 // How a command turns its corner values into cells.
 enum class CornerRule {
     ClampFirstThenOrder,  // the first corner is clamped into the map, then each pair put in order
-    DrawBetween,          // RandomInteger between the values as given: a reversed pair gives high + 1 to low
+    DrawBetween,          // randomInteger between the values as given: a reversed pair gives high + 1 to low
 };
 
 struct RectangleRule {

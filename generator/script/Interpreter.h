@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "../RunServices.h"
-#include "../RunState.h"
-#include "../terrain/TerrainAlgorithms.h"
-#include "CommandTable.h"
+#include "RunServices.h"
+#include "RunState.h"
+#include "script/CommandTable.h"
+#include "terrain/TerrainAlgorithms.h"
 
 namespace script {
 
@@ -24,10 +24,10 @@ struct LineContext {
 };
 
 // Runs the whole script on a fresh state; leaves the result in state.status.
-void ProcessScript(std::string script, LineContext& context);
+void processScript(std::string script, LineContext& context);
 
 // Carries out one line with the commands of `table`; false when its command
 // letters match none of them. A fault escapes to the caller.
-bool RunLine(LineContext& context, const std::string& rawLine, std::span<const Command> table = commands());
+bool runLine(LineContext& context, const std::string& rawLine, std::span<const Command> table = commands());
 
 }  // namespace script

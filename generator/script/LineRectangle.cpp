@@ -2,15 +2,15 @@
 // range RND(a-b) is drawn with the same reversal as a pair drawn between, so
 // its values are read the way every drawn parameter is.
 
-#include "LineRectangle.h"
+#include "script/LineRectangle.h"
 
 #include <algorithm>
 #include <string>
 
-#include "../ScriptFault.h"
-#include "CommandTable.h"
-#include "LineLayout.h"
-#include "ScriptNumbers.h"
+#include "ScriptFault.h"
+#include "script/CommandTable.h"
+#include "script/LineLayout.h"
+#include "script/ScriptNumbers.h"
 
 namespace script {
 
@@ -23,7 +23,7 @@ struct Values {
     int max;
 };
 
-// What RandomInteger(low, high) can give.
+// What randomInteger(low, high) can give.
 Values drawnBetween(int low, int high) { return low <= high ? Values{low, high} : Values{high + 1, low}; }
 
 Values valuesOf(const ParameterPiece& piece) {

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "../level/LevelLayout.h"
-#include "CheckContext.h"
-#include "CommandChecks.h"
-#include "CommandParameters.h"
+#include "level/LevelLayout.h"
+#include "script/CheckContext.h"
+#include "script/CommandChecks.h"
+#include "script/CommandParameters.h"
 
 namespace script::check {
 namespace {
@@ -33,7 +33,7 @@ void reportTooManyPlayers(LineCheck& check, const RunState& state) {
                 "line fails; the game has 1 to 4 players");
 }
 
-// A cell drawn with RandomInteger(a, b), a from parameter `low` and b from
+// A cell drawn with randomInteger(a, b), a from parameter `low` and b from
 // `high`, read from the grid without clamping.
 void checkDrawnCell(LineCheck& check, Chance chance, const DrawnParameter& low, const Interval& lows,
                     const DrawnParameter& high, const Interval& highs, const std::string& what) {

@@ -1,11 +1,11 @@
 // Checks of the option commands: texts, flags, the header numbers, the player
 // count and the level values.
 
-#include "CheckContext.h"
-#include "CommandChecks.h"
-#include "CommandParameters.h"
 #include "ScriptFault.h"
-#include "ScriptNumbers.h"
+#include "script/CheckContext.h"
+#include "script/CommandChecks.h"
+#include "script/CommandParameters.h"
+#include "script/ScriptNumbers.h"
 
 namespace script::check {
 

@@ -1,9 +1,9 @@
 // Checks of RSITE lines: whether the line is carried out at all, the player
 // number, and the box the site search draws its cells from.
 
-#include "CheckContext.h"
-#include "CommandChecks.h"
-#include "CommandParameters.h"
+#include "script/CheckContext.h"
+#include "script/CommandChecks.h"
+#include "script/CommandParameters.h"
 
 namespace script::check {
 namespace {

@@ -1,8 +1,8 @@
 // Checks of the terrain commands: islands and smoothing.
 
-#include "CheckContext.h"
-#include "CommandChecks.h"
-#include "CommandParameters.h"
+#include "script/CheckContext.h"
+#include "script/CommandChecks.h"
+#include "script/CommandParameters.h"
 
 namespace script::check {
 

@@ -93,7 +93,7 @@ TEST(CommandHelp, UsageShowsTheValueOrTheParameterNames) {
 
 // A made-up command, ZAP=amount,x, in a table of its own.
 struct Zap {
-    static constexpr script::CountParameter amount{1, "amount", script::ParameterMeaning::Count, {1, 9}};
+    static constexpr script::countParameter amount{1, "amount", script::ParameterMeaning::Count, {1, 9}};
     static constexpr script::DrawnParameter x{2, "x", script::ParameterMeaning::X, {0, 127}};
     static constexpr std::array<script::Parameter, 2> list{amount, x};
 };
@@ -118,10 +118,10 @@ constexpr std::array<Command, 1> zapTable{{
 
 TEST(CommandTable, ARowOfItsOwnIsRunWithItsHandler) {
     PhaseHarness harness;
-    EXPECT_TRUE(script::RunLine(harness.context, " zap = 3, RND(1-5)", zapTable));
+    EXPECT_TRUE(script::runLine(harness.context, " zap = 3, RND(1-5)", zapTable));
     EXPECT_EQ(harness.carried.description, "zapped 3,RND(1-5)");
     // Only the commands of the table given are known.
-    EXPECT_FALSE(script::RunLine(harness.context, "ISLAND=1,2,0,150,0,0,127,127", zapTable));
+    EXPECT_FALSE(script::runLine(harness.context, "ISLAND=1,2,0,150,0,0,127,127", zapTable));
 }
 
 TEST(CommandTable, ARowOfItsOwnIsCheckedWithItsRules) {
