@@ -34,7 +34,7 @@ struct RunState {
 };
 
 // What the script language carries from one run to the next on the same
-// generator: the last GO flag and the VE, AU and DE texts.
+// generator: the last GOD flag and the VERSION, AUTHOR and DESCRIPTION texts.
 struct ScriptCarryOver {
     bool optionGO = false;
     std::string version;

@@ -1,6 +1,6 @@
 #include "ScriptHighlighter.h"
 
-#include "script/CommandSyntax.h"
+#include "script/CommandTable.h"
 #include "script/LineLayout.h"
 #include "script/ScriptLines.h"
 
@@ -43,7 +43,7 @@ void ScriptHighlighter::highlightBlock(const QString& text) {
         setFormat(0, static_cast<int>(text.size()), style.comment);
         return;
     }
-    const script::CommandSyntax* command = script::findCommand(line.normalised);
+    const script::Command* command = script::findCommand(line.normalised);
     if (!command) {
         setFormat(0, static_cast<int>(text.size()), style.unknown);
         return;

@@ -2,9 +2,9 @@
 // a time from a shared counter; each row goes to its run's own place, so the
 // rows come out in the same order whatever thread ran what.
 //
-// Every run gets a fresh Generator: a generator carries the GO flag and the
-// VE/AU/DE texts from one run to the next, and a run must not depend on which
-// run its thread did before it.
+// Every run gets a fresh Generator: a generator carries the GOD flag and the
+// VERSION, AUTHOR and DESCRIPTION texts from one run to the next, and a run
+// must not depend on which run its thread did before it.
 
 #include "analysis/SeedSweep.h"
 

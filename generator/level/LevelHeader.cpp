@@ -1,5 +1,6 @@
-// The level header: SP and HU values, the player count, the fixed bytes
-// 89-95, the LA level values and the GO flag. Every other byte stays 0.
+// The level header: the SPIRIT and HUGE values, the player count, the fixed
+// bytes 89-95, the LANDSCAPE level values and the GOD flag. Every other byte
+// stays 0.
 
 #include "level/LevelHeader.h"
 

@@ -11,10 +11,10 @@ namespace level {
 
 // Values a run collects for the header; a later line of a command wins.
 struct HeaderValues {
-    std::int16_t levelValue1 = 0;  // LA
+    std::int16_t levelValue1 = 0;  // LANDSCAPE
     std::int16_t levelValue2 = 0;
-    std::int32_t spValue = 0;  // SP
-    std::int32_t huValue = 0;  // HU
+    std::int32_t spValue = 0;  // SPIRIT
+    std::int32_t huValue = 0;  // HUGE
 };
 
 // A 616-byte header. A level value that is no byte is an invalid-argument fault.

@@ -1,4 +1,4 @@
-// OB: custom objects with script-given model, type and owner bytes, each on a
+// OBJECT: custom objects with script-given model, type and owner bytes, each on a
 // random land cell of a rectangle whose bounds are themselves drawn.
 //
 // Deliberate: the bounds are drawn afresh for every try, low then high, x then
@@ -28,18 +28,18 @@ void placeCustomObjects(const HeightCells& heights, level::LevelImage& image, Ru
             }
             ++tries;
             run.progress.checkStop();
-            std::int16_t low = draws.draw(5);
-            std::int16_t high = draws.draw(7);
+            std::int16_t low = draws.xLow();
+            std::int16_t high = draws.xHigh();
             x = run.random.randomInteger(low, high);
-            low = draws.draw(6);
-            high = draws.draw(8);
+            low = draws.yLow();
+            high = draws.yHigh();
             y = run.random.randomInteger(low, high);
         } while (terrain::cellAt(heights, x, y) == 0);
 
         ObjectRecord record{};
-        record[level::ModelByte] = checked::byteArgument(draws.draw(2));
-        record[level::TypeByte] = checked::byteArgument(draws.draw(3));
-        record[level::OwnerByte] = checked::byteArgument(draws.draw(4));
+        record[level::ModelByte] = checked::byteArgument(draws.model());
+        record[level::TypeByte] = checked::byteArgument(draws.type());
+        record[level::OwnerByte] = checked::byteArgument(draws.owner());
         image.addObject(checked::toByte(x), checked::toByte(y), record, run.status);
     }
 }

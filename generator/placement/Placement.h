@@ -41,9 +41,11 @@ void createWildies(const HeightCells& heights, const SiteTable& sites, level::Le
 void createTrees(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
                  RunServices& run, float density, const SearchRectangle& rectangle);
 
-// Draws one OB object's rectangle corners and record bytes, in the script's order.
+// Draws of a custom-object line's values, made as the search needs them: the
+// bounds of a cell afresh for every try, the record bytes once a cell is found.
 struct CustomObjectDraws {
-    std::function<std::int16_t(int parameter)> draw;
+    std::function<std::int16_t()> xLow, yLow, xHigh, yHigh;
+    std::function<std::int16_t()> model, type, owner;
 };
 void placeCustomObjects(const HeightCells& heights, level::LevelImage& image, RunServices& run, std::int16_t count,
                         const CustomObjectDraws& draws);

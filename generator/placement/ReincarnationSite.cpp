@@ -1,4 +1,4 @@
-// Reincarnation sites (RS): the site record on solid land found by the site
+// Reincarnation sites (RSITE): the site record on solid land found by the site
 // search, up to four pairs of wildies around it, and afterwards the levelling
 // of the square around the site to the site cell's height.
 //

@@ -1,4 +1,4 @@
-// Wildies (WI) and trees (TR): one scattering procedure over the land of a
+// WILDIES and TREES: one scattering procedure over the land of a
 // rectangle, at a density given as a percentage of the rectangle's land cells.
 // The two commands differ only in what they append and count.
 //

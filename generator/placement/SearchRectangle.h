@@ -1,6 +1,6 @@
 #pragma once
 
-// The rectangle of an RS, WI or TR line, made usable for drawing cells.
+// The rectangle of an RSITE, WILDIES or TREES line, made usable for drawing cells.
 
 #include <cstdint>
 

@@ -14,10 +14,10 @@ struct Cell {
 };
 
 struct SiteTable {
-    std::uint8_t players = 0;       // entries 0..players-1 take part in the clearance test
-    std::array<Cell, 4> cells{};    // an entry still at (0, 0) counts as a site there
-    std::int16_t placed = 0;        // RS lines carried out; later ones are skipped
-    std::int16_t lastPlayer = 0;    // player of the last RS line, whose site is levelled
+    std::uint8_t players = 0;     // entries 0..players-1 take part in the clearance test
+    std::array<Cell, 4> cells{};  // an entry still at (0, 0) counts as a site there
+    std::int16_t placed = 0;      // RSITE lines carried out; later ones are skipped
+    std::int16_t lastPlayer = 0;  // player of the last RSITE line, whose site is levelled
 };
 
 // Counters the statistics report.

@@ -1,4 +1,4 @@
-// Stone heads (HE): a land cell of an unclamped, unordered rectangle that is
+// Stone heads (HEAD): a land cell of an unclamped, unordered rectangle that is
 // clear of the reincarnation sites, and three records appended there: the
 // marker, the stone head, and the link that carries the head's settings and
 // the stone head's object number.

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "script/CommandSyntax.h"
+#include "script/CommandTable.h"
 #include "script/LineLayout.h"
 #include "script/ScriptChecker.h"
 
@@ -76,9 +76,9 @@ struct RunState {
     std::uint8_t chosenPlayers = 0;  // 0 for "?"
     std::vector<PlayerState> players;
     int lineCount = 0;
-    int firstPlayersLine = 0;               // first PLAYERS line, 0 when there is none
-    int lastPlayersLine = 0;                // last PLAYERS line that sets the count on some run
-    std::map<std::string, int> lastLineOf;  // per command letters, the last line using them
+    int firstPlayersLine = 0;                  // first PLAYERS line, 0 when there is none
+    int lastPlayersLine = 0;                   // last PLAYERS line that sets the count on some run
+    std::map<const Command*, int> lastLineOf;  // per command, the last line using it
     bool missingPlayersReported = false;
     bool landPossible = false;  // an earlier ISLAND line may have made land
     int lowestHeight = 0;       // of the islands written so far
@@ -97,10 +97,10 @@ struct RunState {
 // The checks of one command line and where they report.
 class LineCheck {
 public:
-    LineCheck(const ScriptLine& line, const CommandSyntax& command, int lineCount, std::vector<Diagnostic>& out);
+    LineCheck(const ScriptLine& line, const Command& command, int lineCount, std::vector<Diagnostic>& out);
 
     const ScriptLine& line;
-    const CommandSyntax& command;
+    const Command& command;
     ParameterList list;  // for parameter-list commands
     int lineCount;       // lines in the script, for faults reported past the last one
     // Said after a fault that cannot happen with this player choice: when it would.
@@ -112,6 +112,9 @@ public:
     void fault(Chance chance, int parameter, Span span, const std::string& message, int reportedLine = 0);
     void warning(int parameter, Span span, const std::string& message, bool mayStopRun = false);
     void note(int parameter, Span span, const std::string& message);
+    // The same about a parameter's whole value.
+    void fault(Chance chance, const Parameter& parameter, const std::string& message, int reportedLine = 0);
+    void warning(const Parameter& parameter, const std::string& message);
 
     int given() const { return static_cast<int>(list.pieces.size()); }  // pieces, an empty value counting one
     int valuesGiven() const;  // as a designer counts them: none for an empty value
@@ -122,17 +125,17 @@ public:
     Span lineSpan() const;          // the line's first to last non-blank character
     std::string valueText() const;  // from the value column of the normalised line
 
-    // Readings of parameter k as the interpreter makes them. Each reports why
+    // Readings of a parameter as the interpreter makes them. Each reports why
     // the text cannot be read (with `chance`) and gives nothing then.
-    std::optional<Interval> drawn(int k, Chance chance);
+    std::optional<Interval> drawn(const DrawnParameter& parameter, Chance chance);
     // A count below 1 makes the line do nothing: it is noted with
     // `nothingDone(count)`, and gives nothing either.
-    std::optional<int> lowCount(int k, Chance chance, std::string (*nothingDone)(int count));
-    std::optional<float> lowReal(int k, Chance chance);
+    std::optional<int> lowCount(const countParameter& parameter, Chance chance, std::string (*nothingDone)(int count));
+    std::optional<float> lowReal(const realParameter& parameter, Chance chance);
 
-    // A coordinate of parameter k that the generator clamps into the map
-    // without a word, which the writer may not mean.
-    void warnClamped(int k, const Interval& value);
+    // A coordinate that the generator clamps into the map without a word,
+    // which the writer may not mean.
+    void warnClamped(const DrawnParameter& parameter, const Interval& value);
 
 private:
     std::vector<Diagnostic>& out_;
@@ -140,19 +143,6 @@ private:
              int reportedLine);
     bool unreadable(int k, Chance chance, const std::string& text, Span span, bool realNumber);
 };
-
-// The command checks, one per command family.
-void checkTextValue(LineCheck& check);      // VE, AU, DE
-void checkFlag(LineCheck& check);           // ST, GO
-void checkWholeNumber32(LineCheck& check);  // SP, HU
-void checkPlayers(LineCheck& check, RunState& state);
-void checkLandscape(LineCheck& check, RunState& state);
-void checkIsland(LineCheck& check, RunState& state);
-void checkSmooth(LineCheck& check, RunState& state);
-void checkSite(LineCheck& check, RunState& state);
-void checkHead(LineCheck& check, RunState& state);
-void checkScatter(LineCheck& check, RunState& state);  // WI, TR
-void checkObjects(LineCheck& check, RunState& state);
 
 // Adds `count` possible records and reports when the 2000 slots may run out.
 void countObjects(LineCheck& check, RunState& state, long long count);

@@ -1,177 +1,199 @@
-// What each command of the script language does with its value. Generation
-// commands log their phase name before they draw anything.
+// The command table: every command of the script language in one row. A
+// command's two letters appear here and nowhere else.
 
+#include "script/CommandTable.h"
+
+#include <algorithm>
 #include <array>
 
-#include "CheckedArithmetic.h"
-#include "placement/Placement.h"
-#include "script/Interpreter.h"
-#include "script/ScriptLines.h"
-#include "script/ScriptNumbers.h"
-#include "terrain/CreateIsland.h"
-#include "terrain/SmoothLand.h"
+#include "script/CommandChecks.h"
+#include "script/CommandHandlers.h"
+#include "script/CommandParameters.h"
 
 namespace script {
-
 namespace {
 
-std::int16_t draw(LineContext& line, int k) { return line.state.parameters.drawParameter(k, line.run.random); }
+using enum ValueKind;
+using enum CornerRule;
+using enum LaterLine;
+using namespace handlers;
+using namespace check;
 
-void parse(LineContext& line, const std::string& value) {
-    line.state.parameters.parseParameters(value, line.run.status);
-}
+constexpr std::array<Command, 16> rows{{
+    {.letters = "VE",
+     .keyword = "VERSION",
+     .summary = "the script's version, a text kept with the script",
+     .valueColumn = 9,
+     .valueKind = Text,
+     .run = version,
+     .checks = {checkTextValue, Replaces}},
 
-// Four parameters from `first` on, drawn in order: xMin, yMin, xMax, yMax.
-placement::SearchRectangle drawRectangle(LineContext& line, int first) {
-    const std::int16_t xMin = draw(line, first);
-    const std::int16_t yMin = draw(line, first + 1);
-    const std::int16_t xMax = draw(line, first + 2);
-    const std::int16_t yMax = draw(line, first + 3);
-    return {xMin, yMin, xMax, yMax};
-}
+    {.letters = "AU",
+     .keyword = "AUTHOR",
+     .summary = "the script's author, a text kept with the script as written",
+     .valueColumn = 8,
+     .valueInLineAsWritten = true,
+     .valueKind = Text,
+     .run = author,
+     .checks = {checkTextValue, Replaces}},
 
-bool isOn(const std::string& value) { return value.rfind("ON", 0) == 0; }
+    {.letters = "DE",
+     .keyword = "DESCRIPTION",
+     .summary = "what the script makes, a text kept with the script as written",
+     .valueColumn = 13,
+     .valueInLineAsWritten = true,
+     .valueKind = Text,
+     .run = description,
+     .checks = {checkTextValue, Replaces}},
 
-void version(LineContext& line, const std::string& value) { line.carried.version = value; }
-void author(LineContext& line, const std::string& value) { line.carried.author = value; }
-void description(LineContext& line, const std::string& value) { line.carried.description = value; }
-void stats(LineContext& line, const std::string& value) { line.state.statsOn = isOn(value); }
-void god(LineContext& line, const std::string& value) { line.carried.optionGO = isOn(value); }
+    {.letters = "ST",
+     .keyword = "STATS",
+     .summary = "ON appends the statistics report after a successful run",
+     .valueColumn = 7,
+     .valueKind = Flag,
+     .run = stats,
+     .checks = {checkFlag, Replaces}},
 
-void players(LineContext& line, const std::string& value) {
-    parse(line, value);
-    if (line.state.sites.players == 0) line.state.sites.players = checked::toByte(draw(line, 1));
-}
+    {.letters = "PL",
+     .keyword = "PLAYERS",
+     .summary = "the player count when ? was chosen",
+     .valueColumn = 9,
+     .valueKind = ParameterList,
+     .parameters = Players::list,
+     .run = players,
+     .checks = {checkPlayers, Keeps, notePlayersLine}},
 
-void landscape(LineContext& line, const std::string& value) {
-    parse(line, value);
-    line.state.headerValues.levelValue1 = draw(line, 1);
-    line.state.headerValues.levelValue2 = draw(line, 2);
-}
+    {.letters = "LA",
+     .keyword = "LANDSCAPE",
+     .summary = "the header's two level values",
+     .valueColumn = 11,
+     .valueKind = ParameterList,
+     .parameters = Landscape::list,
+     .run = landscape,
+     .checks = {checkLandscape, Replaces}},
 
-void spirit(LineContext& line, const std::string& value) { line.state.headerValues.spValue = textToInt32(value); }
-void huge(LineContext& line, const std::string& value) { line.state.headerValues.huValue = textToInt32(value); }
+    {.letters = "GO",
+     .keyword = "GOD",
+     .summary = "ON sets the header's GO flag, kept by the generator until another GOD line",
+     .valueColumn = 5,
+     .valueKind = Flag,
+     .run = god,
+     .checks = {checkFlag, Replaces}},
 
-void island(LineContext& line, const std::string& value) {
-    parse(line, value);
-    line.run.progress.log("Creating Land/Lakes");
-    const std::int16_t count = line.state.parameters.countParameter(1);
-    for (int island = 0; island < count; ++island) {
-        terrain::IslandRequest request{};
-        request.shape = draw(line, 2);
-        request.size = draw(line, 3);
-        request.height = draw(line, 4);
-        const placement::SearchRectangle box = drawRectangle(line, 5);
-        request.x1 = box.xMin;
-        request.y1 = box.yMin;
-        request.x2 = box.xMax;
-        request.y2 = box.yMax;
-        terrain::createIsland(line.state.heights, line.run.random, line.run.progress, line.algorithms, request);
-    }
-}
+    {.letters = "SP",
+     .keyword = "SPIRIT",
+     .summary = "the header's SP value, a 32-bit whole number",
+     .valueColumn = 8,
+     .valueKind = WholeNumber32,
+     .run = spirit,
+     .checks = {checkWholeNumber32, Replaces}},
 
-void smooth(LineContext& line, const std::string& value) {
-    parse(line, value);
-    line.run.progress.log("Smoothing Land");
-    // A pass that changed nothing leaves a grid every further pass leaves
-    // alone too, so those passes only make their progress steps.
-    const std::int16_t count = line.state.parameters.countParameter(1);
-    bool settled = false;
-    for (int pass = 0; pass < count; ++pass) {
-        if (settled) {
-            line.run.progress.stepProgress();
-            continue;
-        }
-        settled = !terrain::smoothLand(line.state.heights, line.run.progress, 1);
-    }
-}
+    {.letters = "HU",
+     .keyword = "HUGE",
+     .summary = "the header's HU value, a 32-bit whole number",
+     .valueColumn = 6,
+     .valueKind = WholeNumber32,
+     .run = huge,
+     .checks = {checkWholeNumber32, Replaces}},
 
-void reincarnationSite(LineContext& line, const std::string& value) {
-    parse(line, value);
-    RunState& state = line.state;
-    if (state.sites.placed >= state.sites.players) return;
-    state.sites.placed = checked::add16(state.sites.placed, 1);
-    line.run.progress.log("Creating Reincarnation site");
-    state.sites.lastPlayer = draw(line, 1);
-    const std::int16_t radius = draw(line, 2);
-    const std::int16_t wildies = draw(line, 3);
-    const placement::SearchRectangle box = drawRectangle(line, 4);
-    placement::createReincarnationSite(state.heights, state.sites, state.image, state.counts, line.run,
-                                       state.sites.lastPlayer, wildies, box);
-    placement::levelReincarnationSite(state.heights, state.sites, radius);
-}
+    {.letters = "WI",
+     .keyword = "WILDIES",
+     .summary = "scatter wildies over a percentage of the rectangle's land",
+     .valueColumn = 9,
+     .valueKind = ParameterList,
+     .parameters = Scatter::list,
+     .run = wildies,
+     .rectangle = RectangleRule{Scatter::box, ClampFirstThenOrder},
+     .checks = {checkWildies, Keeps}},
 
-void stoneHead(LineContext& line, const std::string& value) {
-    parse(line, value);
-    line.run.progress.log("Creating Stone Heads");
-    // Three chained tests on the current value, not a three-way choice.
-    std::int16_t choice = line.run.random.randomInteger(1, 3);
-    if (choice == 1) choice = draw(line, 6);
-    if (choice == 2) choice = draw(line, 7);
-    if (choice == 3) choice = draw(line, 8);
-    placement::StoneHeadRequest request{};
-    request.choice = choice;
-    request.kindSelector = draw(line, 1);
-    request.radius = draw(line, 2);
-    request.value3 = draw(line, 3);
-    request.value4 = draw(line, 4);
-    request.value5 = draw(line, 5);
-    request.rectangle = drawRectangle(line, 9);
-    RunState& state = line.state;
-    placement::createStoneHead(state.heights, state.sites, state.image, state.counts, line.run, request);
-}
+    {.letters = "TR",
+     .keyword = "TREES",
+     .summary = "scatter trees over a percentage of the rectangle's land",
+     .valueColumn = 7,
+     .valueKind = ParameterList,
+     .parameters = Scatter::list,
+     .run = trees,
+     .rectangle = RectangleRule{Scatter::box, ClampFirstThenOrder},
+     .checks = {checkTrees, Keeps}},
 
-void scatter(LineContext& line, const std::string& value, bool wildies) {
-    parse(line, value);
-    line.run.progress.log(wildies ? "Creating Wildies" : "Creating Trees");
-    const float density = line.state.parameters.realParameter(1);
-    const placement::SearchRectangle box = drawRectangle(line, 2);
-    RunState& state = line.state;
-    if (wildies)
-        placement::createWildies(state.heights, state.sites, state.image, state.counts, line.run, density, box);
-    else
-        placement::createTrees(state.heights, state.sites, state.image, state.counts, line.run, density, box);
-}
-void wildies(LineContext& line, const std::string& value) { scatter(line, value, true); }
-void trees(LineContext& line, const std::string& value) { scatter(line, value, false); }
+    {.letters = "IS",
+     .keyword = "ISLAND",
+     .summary = "islands: shape 1 polygon, 2 rectangle, other random-walk blob; height 0 makes a lake",
+     .valueColumn = 8,
+     .valueKind = ParameterList,
+     .parameters = Island::list,
+     .run = island,
+     .rectangle = RectangleRule{Island::box, ClampFirstThenOrder},
+     .checks = {checkIsland, Keeps}},
 
-void customObjects(LineContext& line, const std::string& value) {
-    parse(line, value);
-    line.run.progress.log("Creating Custom Objects");
-    const placement::CustomObjectDraws draws{[&line](int k) { return draw(line, k); }};
-    placement::placeCustomObjects(line.state.heights, line.state.image, line.run,
-                                  line.state.parameters.countParameter(1), draws);
-}
+    {.letters = "RS",
+     .keyword = "RSITE",
+     .summary = "a player's reincarnation site on solid land, with up to eight wildies, ground levelled around it",
+     .valueColumn = 7,
+     .valueKind = ParameterList,
+     .parameters = Site::list,
+     .run = reincarnationSite,
+     .rectangle = RectangleRule{Site::box, ClampFirstThenOrder},
+     .checks = {checkSite, Keeps}},
 
-struct Handler {
-    std::string_view letters;
-    CommandHandler run;
-};
+    {.letters = "SM",
+     .keyword = "SMOOTH",
+     .summary = "average every land cell with its eight neighbours, once per pass",
+     .valueColumn = 8,
+     .valueKind = ParameterList,
+     .parameters = Smooth::list,
+     .run = smooth,
+     .checks = {checkSmooth, Keeps}},
 
-constexpr std::array<Handler, 16> Handlers{{
-    {"VE", version},
-    {"AU", author},
-    {"DE", description},
-    {"ST", stats},
-    {"PL", players},
-    {"LA", landscape},
-    {"GO", god},
-    {"SP", spirit},
-    {"HU", huge},
-    {"WI", wildies},
-    {"TR", trees},
-    {"IS", island},
-    {"RS", reincarnationSite},
-    {"SM", smooth},
-    {"HE", stoneHead},
-    {"OB", customObjects},
+    {.letters = "HE",
+     .keyword = "HEAD",
+     .summary = "one stone head with its marker and link records",
+     .valueColumn = 6,
+     .valueKind = ParameterList,
+     .parameters = Head::list,
+     .run = stoneHead,
+     .rectangle = RectangleRule{Head::box, DrawBetween},
+     .checks = {checkHead, Keeps}},
+
+    {.letters = "OB",
+     .keyword = "OBJECT",
+     .summary = "custom objects on random land cells",
+     .valueColumn = 8,
+     .valueKind = ParameterList,
+     .parameters = Objects::list,
+     .run = customObjects,
+     .rectangle = RectangleRule{Objects::box, DrawBetween},
+     .checks = {checkObjects, Keeps}},
 }};
+
+// What the interpreter and the checker take for granted of every row.
+constexpr bool wellFormed(const Command& command) {
+    const auto parameters = command.parameters;
+    for (std::size_t k = 0; k < parameters.size(); ++k) {
+        if (parameters[k].position != static_cast<int>(k) + 1 || parameters[k].name.empty()) return false;
+        if (parameters[k].range.low > parameters[k].range.high) return false;
+    }
+    if (command.rectangle) {
+        const Corners& corners = command.rectangle->corners;
+        for (const Parameter& corner : {corners.xMin, corners.yMin, corners.xMax, corners.yMax}) {
+            const auto at = static_cast<std::size_t>(corner.position - 1);
+            if (at >= parameters.size() || parameters[at].name != corner.name) return false;
+        }
+    }
+    return command.letters.size() == 2 && !command.summary.empty() && command.run != nullptr &&
+           command.checks.line != nullptr && (command.valueKind == ParameterList) == !parameters.empty() &&
+           parameters.size() <= 12;
+}
+static_assert(std::all_of(rows.begin(), rows.end(), wellFormed));
 
 }  // namespace
 
-CommandHandler handlerFor(const CommandSyntax& command) {
-    for (const Handler& handler : Handlers)
-        if (handler.letters == command.letters) return handler.run;
+std::span<const Command> commands() { return rows; }
+
+const Command* findCommand(std::string_view normalisedLine, std::span<const Command> table) {
+    const std::string_view letters = normalisedLine.substr(0, 2);
+    for (const Command& command : table)
+        if (command.letters == letters) return &command;
     return nullptr;
 }
 

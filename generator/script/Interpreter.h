@@ -4,12 +4,13 @@
 // command through the command table, and turns the first failure into the
 // composed error text.
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "RunServices.h"
 #include "RunState.h"
-#include "script/CommandSyntax.h"
+#include "script/CommandTable.h"
 #include "terrain/TerrainAlgorithms.h"
 
 namespace script {
@@ -22,18 +23,11 @@ struct LineContext {
     const terrain::Algorithms& algorithms;
 };
 
-// What a command does with its value; which command a line selects and where
-// its value starts is the syntax table's (CommandSyntax.h).
-using CommandHandler = void (*)(LineContext& line, const std::string& value);
-
-// The handler of a command of the syntax table.
-CommandHandler handlerFor(const CommandSyntax& command);
-
 // Runs the whole script on a fresh state; leaves the result in state.status.
 void processScript(std::string script, LineContext& context);
 
-// Carries out one line; false when its command letters match no command.
-// A fault escapes to the caller.
-bool runLine(LineContext& context, const std::string& rawLine);
+// Carries out one line with the commands of `table`; false when its command
+// letters match none of them. A fault escapes to the caller.
+bool runLine(LineContext& context, const std::string& rawLine, std::span<const Command> table = commands());
 
 }  // namespace script

@@ -90,9 +90,9 @@ bool isBareRange(std::string_view text) {
     return dash != std::string_view::npos && isDigits(text.substr(0, dash)) && isDigits(text.substr(dash + 1));
 }
 
-std::string joinedNames(const CommandSyntax& command) {
+std::string joinedNames(const Command& command) {
     std::string names;
-    for (const ParameterSyntax& parameter : command.parameters) {
+    for (const Parameter& parameter : command.parameters) {
         if (!names.empty()) names += ", ";
         names += parameter.name;
     }
@@ -101,8 +101,7 @@ std::string joinedNames(const CommandSyntax& command) {
 
 }  // namespace
 
-LineCheck::LineCheck(const ScriptLine& checkedLine, const CommandSyntax& lineCommand, int lines,
-                     std::vector<Diagnostic>& out)
+LineCheck::LineCheck(const ScriptLine& checkedLine, const Command& lineCommand, int lines, std::vector<Diagnostic>& out)
     : line(checkedLine), command(lineCommand), lineCount(lines), out_(out) {
     if (command.valueKind == ValueKind::ParameterList) list = splitParameters(line, command.valueColumn);
 }
@@ -145,6 +144,14 @@ void LineCheck::warning(int parameter, Span span, const std::string& message, bo
 
 void LineCheck::note(int parameter, Span span, const std::string& message) {
     add(Severity::Note, parameter, span, message, false, 0);
+}
+
+void LineCheck::fault(Chance chance, const Parameter& parameter, const std::string& message, int reportedLine) {
+    fault(chance, parameter.position, spanOf(parameter.position), message, reportedLine);
+}
+
+void LineCheck::warning(const Parameter& parameter, const std::string& message) {
+    warning(parameter.position, spanOf(parameter.position), message);
 }
 
 int LineCheck::valuesGiven() const { return list.value.length == 0 && given() == 1 ? 0 : given(); }
@@ -224,7 +231,8 @@ bool LineCheck::unreadable(int k, Chance chance, const std::string& text, Span s
     }
 }
 
-std::optional<Interval> LineCheck::drawn(int k, Chance chance) {
+std::optional<Interval> LineCheck::drawn(const DrawnParameter& parameter, Chance chance) {
+    const int k = parameter.position;
     if (missing(k)) {
         fault(chance, k, spanOf(k),
               "missing: " + std::string(command.keyword) + " takes " + std::to_string(command.parameters.size()) +
@@ -257,7 +265,9 @@ std::optional<Interval> LineCheck::drawn(int k, Chance chance) {
     return results;
 }
 
-std::optional<int> LineCheck::lowCount(int k, Chance chance, std::string (*nothingDone)(int count)) {
+std::optional<int> LineCheck::lowCount(const countParameter& parameter, Chance chance,
+                                       std::string (*nothingDone)(int count)) {
+    const int k = parameter.position;
     const ParameterPiece* given = piece(k);
     if (missing(k)) {
         fault(chance, k, spanOf(k), "missing: write how many, for example " + std::string(command.keyword) + "=1");
@@ -278,7 +288,8 @@ std::optional<int> LineCheck::lowCount(int k, Chance chance, std::string (*nothi
     return count;
 }
 
-std::optional<float> LineCheck::lowReal(int k, Chance chance) {
+std::optional<float> LineCheck::lowReal(const realParameter& parameter, Chance chance) {
+    const int k = parameter.position;
     const ParameterPiece* given = piece(k);
     if (missing(k)) {
         fault(chance, k, spanOf(k), "missing: write a percentage of the land, for example 2 or 0.5");
@@ -293,13 +304,12 @@ std::optional<float> LineCheck::lowReal(int k, Chance chance) {
     return value;
 }
 
-void LineCheck::warnClamped(int k, const Interval& value) {
+void LineCheck::warnClamped(const DrawnParameter& parameter, const Interval& value) {
     if (value.within(0, 127)) return;
-    warning(k, spanOf(k),
-            rangeText(value) + " lies outside the map (0 to 127) and is used as " +
-                (value.max < 0     ? "0"
-                 : value.min > 127 ? "127"
-                                   : "0 or 127"));
+    warning(parameter, rangeText(value) + " lies outside the map (0 to 127) and is used as " +
+                           (value.max < 0     ? "0"
+                            : value.min > 127 ? "127"
+                                              : "0 or 127"));
 }
 
 }  // namespace script::check

@@ -1,19 +1,14 @@
-// How each command turns its four corner values into cells:
-// - ISLAND, RSITE, WILDIES and TREES clamp the first corner into the map and
-//   put each pair in order; the second corner stays as written.
-// - HEAD and OBJECT draw between the two values as given: randomInteger over
-//   a reversed pair gives the high value + 1 up to the low one.
-// A range RND(a-b) is drawn with the same reversal, so its values are read
-// the way every drawn parameter is.
+// A line's rectangle as its command's row describes it (CommandTable.cpp). A
+// range RND(a-b) is drawn with the same reversal as a pair drawn between, so
+// its values are read the way every drawn parameter is.
 
 #include "script/LineRectangle.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "ScriptFault.h"
-#include "script/CommandSyntax.h"
+#include "script/CommandTable.h"
 #include "script/LineLayout.h"
 #include "script/ScriptNumbers.h"
 
@@ -37,8 +32,6 @@ Values valuesOf(const ParameterPiece& piece) {
     return drawnBetween(low, textToInt16(piece.high));
 }
 
-enum class CornerRule { ClampFirstThenOrder, DrawBetween };
-
 // The cells from one pair of corner values, over every value each can take:
 // the extremes of the results come from the extremes of the values.
 Values axis(Values first, Values second, CornerRule rule) {
@@ -58,47 +51,34 @@ Values axis(Values first, Values second, CornerRule rule) {
     return reach;
 }
 
-struct RectangleParameters {
-    std::string_view letters;
-    int first;  // position of xMin; yMin, xMax, yMax follow
-    CornerRule rule;
-};
-
-constexpr std::array<RectangleParameters, 6> Rectangles{{
-    {"IS", 5, CornerRule::ClampFirstThenOrder},
-    {"RS", 4, CornerRule::ClampFirstThenOrder},
-    {"WI", 2, CornerRule::ClampFirstThenOrder},
-    {"TR", 2, CornerRule::ClampFirstThenOrder},
-    {"HE", 9, CornerRule::DrawBetween},
-    {"OB", 5, CornerRule::DrawBetween},
-}};
+Values valuesOf(const ParameterList& list, const Parameter& corner) {
+    return valuesOf(list.pieces[static_cast<std::size_t>(corner.position - 1)]);
+}
 
 }  // namespace
 
 std::optional<CellRectangle> rectangleOfLine(std::string_view line) {
     const std::vector<ScriptLine> cut = cutScriptLines(line);
     if (cut.empty()) return std::nullopt;
-    const CommandSyntax* command = findCommand(cut.front().normalised);
-    if (!command) return std::nullopt;
-    const auto rectangle = std::find_if(Rectangles.begin(), Rectangles.end(),
-                                        [&](const RectangleParameters& r) { return r.letters == command->letters; });
-    if (rectangle == Rectangles.end()) return std::nullopt;
+    const Command* command = findCommand(cut.front().normalised);
+    if (!command || !command->rectangle) return std::nullopt;
+    const RectangleRule& rectangle = *command->rectangle;
+    const Corners& corners = rectangle.corners;
 
     const ParameterList list = splitParameters(cut.front(), command->valueColumn);
-    if (list.fault != ListFault::None || static_cast<int>(list.pieces.size()) < rectangle->first + 3)
+    const auto given = [&list](const Parameter& corner) { return corner.position <= std::ssize(list.pieces); };
+    if (list.fault != ListFault::None || !given(corners.xMin) || !given(corners.yMin) || !given(corners.xMax) ||
+        !given(corners.yMax))
         return std::nullopt;
-    std::array<Values, 4> corner{};
     try {
-        for (int k = 0; k < 4; ++k)
-            corner[k] = valuesOf(list.pieces[static_cast<std::size_t>(rectangle->first - 1 + k)]);
+        const Values x = axis(valuesOf(list, corners.xMin), valuesOf(list, corners.xMax), rectangle.rule);
+        const Values y = axis(valuesOf(list, corners.yMin), valuesOf(list, corners.yMax), rectangle.rule);
+        const CellRectangle cells{std::max(x.min, 0), std::max(y.min, 0), std::min(x.max, Last), std::min(y.max, Last)};
+        if (cells.xMin > cells.xMax || cells.yMin > cells.yMax) return std::nullopt;
+        return cells;
     } catch (const ScriptFault&) {
         return std::nullopt;
     }
-    const Values x = axis(corner[0], corner[2], rectangle->rule);
-    const Values y = axis(corner[1], corner[3], rectangle->rule);
-    CellRectangle cells{std::max(x.min, 0), std::max(y.min, 0), std::min(x.max, Last), std::min(y.max, Last)};
-    if (cells.xMin > cells.xMax || cells.yMin > cells.yMax) return std::nullopt;
-    return cells;
 }
 
 }  // namespace script

@@ -3,15 +3,17 @@
 
 #include "ScriptFault.h"
 #include "script/CheckContext.h"
+#include "script/CommandChecks.h"
+#include "script/CommandParameters.h"
 #include "script/ScriptNumbers.h"
 
 namespace script::check {
 
-void checkTextValue(LineCheck&) {
+void checkTextValue(LineCheck&, RunState&) {
     // Any text is kept as written; only its column matters, checked with the keyword.
 }
 
-void checkFlag(LineCheck& check) {
+void checkFlag(LineCheck& check, RunState&) {
     const std::string value = check.valueText();
     const std::string keyword(check.command.keyword);
     if (value.empty()) {
@@ -25,7 +27,7 @@ void checkFlag(LineCheck& check) {
     }
 }
 
-void checkWholeNumber32(LineCheck& check) {
+void checkWholeNumber32(LineCheck& check, RunState&) {
     const std::string value = check.valueText();
     const std::string keyword(check.command.keyword);
     const Span span = check.valueSpan();
@@ -64,18 +66,17 @@ void checkPlayers(LineCheck& check, RunState& state) {
         check.note(0, check.lineSpan(),
                    "ignored: the player count is already set by line " + std::to_string(state.lastPlayersLine));
 
-    const auto players = check.drawn(1, drawn);
+    const auto players = check.drawn(Players::count, drawn);
     if (!players) return;
-    const Span span = check.spanOf(1);
     if (const Chance notByte = outside(*players, 0, 255); notByte != Chance::Never)
-        check.fault(both(drawn, notByte), 1, span,
+        check.fault(both(drawn, notByte), Players::count,
                     rangeText(*players) + " players cannot be stored (0 to 255 can); the game has 1 to 4 players");
     if (players->meets(0, 0))
-        check.warning(1, span,
+        check.warning(Players::count,
                       "a count of 0 leaves the player count undecided: every RSITE line is then ignored; the game "
                       "has 1 to 4 players");
     if (players->meets(5, 255))
-        check.warning(1, span,
+        check.warning(Players::count,
                       "the game has 1 to 4 players: with more, the first site, stone head, wildie or tree whose "
                       "cell is tested against the sites reads past the four sites and fails its line");
     if (drawn == Chance::Never) return;
@@ -107,25 +108,29 @@ Chance noHeaderByte(const Interval& values) {
 }
 
 void checkLandscape(LineCheck& check, RunState& state) {
-    const auto first = check.drawn(1, Chance::Certain);
-    const auto second = check.drawn(2, Chance::Certain);
+    const auto first = check.drawn(Landscape::firstLevelValue, Chance::Certain);
+    const auto second = check.drawn(Landscape::secondLevelValue, Chance::Certain);
     // An earlier LANDSCAPE line's values are replaced before the header is written.
-    const bool last = state.lastLineOf["LA"] == check.line.number;
-    int k = 1;
-    for (const auto& value : {first, second}) {
+    const bool last = state.lastLineOf[&check.command] == check.line.number;
+    const auto checkValue = [&](const DrawnParameter& parameter, const std::optional<Interval>& value) {
         if (value && last)
             if (const Chance fails = noHeaderByte(*value); fails != Chance::Never)
-                check.fault(fails, k, check.spanOf(k),
+                check.fault(fails, parameter,
                             "a level value is a header byte, 0 to 255: a negative one makes the run fail after its "
                             "last line, when it writes the header (reported as line " +
                                 std::to_string(check.lineCount + 1) + ")",
                             check.lineCount + 1);
         if (value && value->max > 255)
-            check.warning(k, check.spanOf(k),
+            check.warning(parameter,
                           "a level value is a header byte, 0 to 255: a larger one is written less 256 for every "
                           "256 it holds (300 as 44)");
-        ++k;
-    }
+    };
+    checkValue(Landscape::firstLevelValue, first);
+    checkValue(Landscape::secondLevelValue, second);
+}
+
+void notePlayersLine(RunState& state, int lineNumber) {
+    if (state.firstPlayersLine == 0) state.firstPlayersLine = lineNumber;
 }
 
 }  // namespace script::check

@@ -9,15 +9,15 @@
 
 namespace script {
 
-bool runLine(LineContext& context, const std::string& rawLine) {
+bool runLine(LineContext& context, const std::string& rawLine, std::span<const Command> table) {
     RunState& state = context.state;
     state.currentLine = normaliseLine(rawLine);
     if (isSkipped(state.currentLine)) return true;
 
-    const CommandSyntax* command = findCommand(state.currentLine);
+    const Command* command = findCommand(state.currentLine, table);
     if (!command) return false;
     const std::string& source = command->valueInLineAsWritten ? rawLine : state.currentLine;
-    handlerFor (*command)(context, valueFrom(source, command->valueColumn));
+    command->run(context, valueFrom(source, command->valueColumn));
     return true;
 }
 

@@ -39,10 +39,10 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
     return row[b.size()];
 }
 
-std::string_view nearestKeyword(std::string_view word) {
+std::string_view nearestKeyword(std::string_view word, std::span<const Command> table) {
     std::string_view nearest;
     std::size_t best = std::string_view::npos;
-    for (const CommandSyntax& command : commands()) {
+    for (const Command& command : table) {
         const std::size_t distance = editDistance(word, command.keyword);
         if (distance < best) {
             best = distance;
@@ -54,7 +54,8 @@ std::string_view nearestKeyword(std::string_view word) {
 
 class Checker {
 public:
-    Checker(std::string_view text, std::uint8_t players) : text_(text), lines_(cutScriptLines(text)) {
+    Checker(std::string_view text, std::uint8_t players, std::span<const Command> table)
+        : text_(text), table_(table), lines_(cutScriptLines(text)) {
         state_.chosenPlayers = players;
         state_.players = {{players, 0}};
         state_.lineCount = static_cast<int>(lines_.size());
@@ -73,6 +74,7 @@ public:
 
 private:
     std::string_view text_;
+    std::span<const Command> table_;
     std::vector<ScriptLine> lines_;
     RunState state_;
     std::vector<Diagnostic> diagnostics_;
@@ -153,10 +155,10 @@ private:
     void surveyCommands() {
         for (const ScriptLine& line : lines_) {
             if (isSkipped(line.normalised)) continue;
-            const CommandSyntax* command = findCommand(line.normalised);
+            const Command* command = findCommand(line.normalised, table_);
             if (command == nullptr) continue;
-            state_.lastLineOf[std::string(command->letters)] = line.number;
-            if (command->letters == "PL" && state_.firstPlayersLine == 0) state_.firstPlayersLine = line.number;
+            state_.lastLineOf[command] = line.number;
+            if (command->checks.survey != nullptr) command->checks.survey(state_, line.number);
         }
     }
 
@@ -180,8 +182,8 @@ private:
         } else {
             const std::string_view word(normalised.data(), wordEnd);
             reason = "'" + std::string(word) + "' is no command (a command is known by its first two letters, and " +
-                     std::string(word.substr(0, 2)) + " is none); did you mean " + std::string(nearestKeyword(word)) +
-                     "?";
+                     std::string(word.substr(0, 2)) + " is none); did you mean " +
+                     std::string(nearestKeyword(word, table_)) + "?";
         }
         scriptDiagnostic(Severity::Error, line.offset + static_cast<std::size_t>(span.start), span.length,
                          "the run stops here with \"Unrecognised Command! \": " + reason, line.number);
@@ -190,7 +192,7 @@ private:
     // The letters after the first two are not read, so a misspelt keyword
     // moves the value without a word.
     void checkKeyword(LineCheck& check) {
-        const CommandSyntax& command = check.command;
+        const Command& command = check.command;
         const std::string written = command.valueInLineAsWritten ? check.line.text : check.line.normalised;
         std::string upper = written;
         for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -253,10 +255,8 @@ private:
     }
 
     void checkReplaced(LineCheck& check) {
-        static constexpr std::string_view once[] = {"VE", "AU", "DE", "ST", "GO", "SP", "HU", "LA"};
-        const std::string letters(check.command.letters);
-        if (std::find(std::begin(once), std::end(once), letters) == std::end(once)) return;
-        const int last = state_.lastLineOf[letters];
+        if (check.command.checks.later != LaterLine::Replaces) return;
+        const int last = state_.lastLineOf[&check.command];
         if (last > check.line.number)
             check.note(0, check.lineSpan(),
                        "replaced by line " + std::to_string(last) + ": only the last " +
@@ -265,7 +265,7 @@ private:
 
     void checkLine(const ScriptLine& line) {
         if (isSkipped(line.normalised)) return;
-        const CommandSyntax* command = findCommand(line.normalised);
+        const Command* command = findCommand(line.normalised, table_);
         if (command == nullptr) {
             unknownCommand(line);
             return;
@@ -278,36 +278,14 @@ private:
             checkParameterCount(check);
         }
 
-        const std::string_view letters = command->letters;
-        if (command->valueKind == ValueKind::Text)
-            check::checkTextValue(check);
-        else if (command->valueKind == ValueKind::Flag)
-            check::checkFlag(check);
-        else if (command->valueKind == ValueKind::WholeNumber32)
-            check::checkWholeNumber32(check);
-        else if (letters == "PL")
-            check::checkPlayers(check, state_);
-        else if (letters == "LA")
-            check::checkLandscape(check, state_);
-        else if (letters == "IS")
-            check::checkIsland(check, state_);
-        else if (letters == "SM")
-            check::checkSmooth(check, state_);
-        else if (letters == "RS")
-            check::checkSite(check, state_);
-        else if (letters == "HE")
-            check::checkHead(check, state_);
-        else if (letters == "WI" || letters == "TR")
-            check::checkScatter(check, state_);
-        else
-            check::checkObjects(check, state_);
+        command->checks.line(check, state_);
     }
 };
 
 }  // namespace
 
-std::vector<Diagnostic> checkScript(std::string_view scriptText, std::uint8_t players) {
-    return Checker(scriptText, players).run();
+std::vector<Diagnostic> checkScript(std::string_view scriptText, std::uint8_t players, std::span<const Command> table) {
+    return Checker(scriptText, players, table).run();
 }
 
 std::string describe(const Diagnostic& diagnostic) {

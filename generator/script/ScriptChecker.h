@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "script/CommandTable.h"
 
 namespace script {
 
@@ -35,7 +38,9 @@ struct Diagnostic {
 // `players` is the choice the run gets: 1-4, or 0 for "?" (the PLAYERS line
 // decides). The text is the script as the interpreter gets it; line ends are
 // CR LF, and a lone LF or CR is reported. Diagnostics come in line order.
-std::vector<Diagnostic> checkScript(std::string_view scriptText, std::uint8_t players = 0);
+// Lines are read with the commands of `table`.
+std::vector<Diagnostic> checkScript(std::string_view scriptText, std::uint8_t players = 0,
+                                    std::span<const Command> table = commands());
 
 // "RSITE parameter 7, yMax: " and the message; the message alone when no
 // parameter is concerned.

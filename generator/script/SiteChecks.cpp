@@ -2,6 +2,8 @@
 // number, and the box the site search draws its cells from.
 
 #include "script/CheckContext.h"
+#include "script/CommandChecks.h"
+#include "script/CommandParameters.h"
 
 namespace script::check {
 namespace {
@@ -60,27 +62,27 @@ bool boxRefusedBy(const SitePlan& earlier, const Interval& x, const Interval& y)
 void checkBox(LineCheck& check, RunState& state, Chance carried, const std::optional<Interval>& player,
               const Interval& x, const Interval& y) {
     const struct {
-        int lowParameter;
-        int highParameter;
+        const DrawnParameter& low;
+        const DrawnParameter& high;
         Interval cells;
         const char* axis;
-    } axes[] = {{4, 6, x, "x"}, {5, 7, y, "y"}};
+    } axes[] = {{Site::xMin, Site::xMax, x, "x"}, {Site::yMin, Site::yMax, y, "y"}};
     for (const auto& axis : axes) {
         const std::string name = axis.axis;
         if (axis.cells.max > 127)
-            check.fault(both(carried, Chance::Possible), axis.highParameter, check.spanOf(axis.highParameter),
+            check.fault(both(carried, Chance::Possible), axis.high,
                         "the search draws " + name + " up to " + std::to_string(axis.cells.max) +
                             ", outside the map (0 to 127): a draw there fails the line; keep the box within " +
                             std::to_string(FirstSafeCell) + " to " + std::to_string(LastSafeCell));
         else if (axis.cells.max > LastSafeCell)
-            check.fault(both(carried, Chance::Possible), axis.highParameter, check.spanOf(axis.highParameter),
+            check.fault(both(carried, Chance::Possible), axis.high,
                         "the search may try " + name + " = " + std::to_string(LastSafeCell + 1) + " to " +
                             std::to_string(axis.cells.max) +
                             ": a land cell there makes the site's 8 x 8 block reach past the map's edge and the "
                             "line fails; keep the box within " +
                             std::to_string(FirstSafeCell) + " to " + std::to_string(LastSafeCell));
         if (axis.cells.min < FirstSafeCell)
-            check.fault(both(carried, Chance::Possible), axis.lowParameter, check.spanOf(axis.lowParameter),
+            check.fault(both(carried, Chance::Possible), axis.low,
                         "the search may try " + name + " = " + std::to_string(axis.cells.min) + " to " +
                             std::to_string(std::min(axis.cells.max, FirstSafeCell - 1)) +
                             ": a land cell there makes the site's 8 x 8 block reach past the map's edge and the "
@@ -99,7 +101,7 @@ void checkBox(LineCheck& check, RunState& state, Chance carried, const std::opti
         const bool samePlayer = player && earlier.player && player->fixed() && earlier.player->fixed() &&
                                 player->min == earlier.player->min;
         if (samePlayer) {
-            check.warning(1, check.spanOf(1),
+            check.warning(Site::player,
                           "player " + std::to_string(player->min) + " already got a site on line " +
                               std::to_string(earlier.line) +
                               ": this line replaces it in the site table, and the first site's record stays in the "
@@ -129,27 +131,27 @@ void checkSite(LineCheck& check, RunState& state) {
     for (PlayerState& s : state.players)
         if (s.sites < s.players) ++s.sites;
 
-    const auto player = check.drawn(1, carried);
-    const auto radius = check.drawn(2, carried);
-    const auto wildies = check.drawn(3, carried);
-    const auto xMin = check.drawn(4, carried);
-    const auto yMin = check.drawn(5, carried);
-    const auto xMax = check.drawn(6, carried);
-    const auto yMax = check.drawn(7, carried);
+    const auto player = check.drawn(Site::player, carried);
+    const auto radius = check.drawn(Site::radius, carried);
+    const auto wildies = check.drawn(Site::wildies, carried);
+    const auto xMin = check.drawn(Site::xMin, carried);
+    const auto yMin = check.drawn(Site::yMin, carried);
+    const auto xMax = check.drawn(Site::xMax, carried);
+    const auto yMax = check.drawn(Site::yMax, carried);
     if (!player || !radius || !wildies || !xMin || !yMin || !xMax || !yMax) return;
 
     // Ordering takes a negative upper bound into the byte that holds the lower one.
-    int k = 6;
-    for (const auto& high : {xMax, yMax}) {
-        if (high->min < 0)
-            check.fault(both(carried, high->max < 0 ? Chance::Certain : Chance::Possible), k, check.spanOf(k),
+    const auto checkUpperBound = [&](const DrawnParameter& parameter, const Interval& high) {
+        if (high.min < 0)
+            check.fault(both(carried, high.max < 0 ? Chance::Certain : Chance::Possible), parameter,
                         "a negative upper bound cannot be put in order and the line fails; write 0 to 127");
-        ++k;
-    }
-    check.warnClamped(4, *xMin);
-    check.warnClamped(5, *yMin);
+    };
+    checkUpperBound(Site::xMax, *xMax);
+    checkUpperBound(Site::yMax, *yMax);
+    check.warnClamped(Site::xMin, *xMin);
+    check.warnClamped(Site::yMin, *yMin);
     if (const Chance badPlayer = outside(*player, 0, 3); badPlayer != Chance::Never)
-        check.fault(both(carried, badPlayer), 1, check.spanOf(1),
+        check.fault(both(carried, badPlayer), Site::player,
                     "player numbers are 0 to 3 (the first player is 0): with " + rangeText(*player) +
                         " nothing is placed and the line fails");
 

@@ -1,50 +1,52 @@
 // Checks of the terrain commands: islands and smoothing.
 
 #include "script/CheckContext.h"
+#include "script/CommandChecks.h"
+#include "script/CommandParameters.h"
 
 namespace script::check {
 
 void checkIsland(LineCheck& check, RunState& state) {
-    const auto count = check.lowCount(
-        1, Chance::Certain, [](int none) { return "a count of " + std::to_string(none) + " makes no island"; });
+    const auto count = check.lowCount(Island::count, Chance::Certain, [](int none) {
+        return "a count of " + std::to_string(none) + " makes no island";
+    });
     if (!count) return;
-    const auto shape = check.drawn(2, Chance::Certain);
-    const auto size = check.drawn(3, Chance::Certain);
-    const auto height = check.drawn(4, Chance::Certain);
-    const auto x1 = check.drawn(5, Chance::Certain);
-    const auto y1 = check.drawn(6, Chance::Certain);
-    const auto x2 = check.drawn(7, Chance::Certain);
-    const auto y2 = check.drawn(8, Chance::Certain);
+    const auto shape = check.drawn(Island::shape, Chance::Certain);
+    const auto size = check.drawn(Island::size, Chance::Certain);
+    const auto height = check.drawn(Island::height, Chance::Certain);
+    const auto firstX = check.drawn(Island::firstX, Chance::Certain);
+    const auto firstY = check.drawn(Island::firstY, Chance::Certain);
+    const auto secondX = check.drawn(Island::secondX, Chance::Certain);
+    const auto secondY = check.drawn(Island::secondY, Chance::Certain);
 
     if (size && size->min < 0)
-        check.fault(size->max < 0 ? Chance::Certain : Chance::Possible, 3, check.spanOf(3),
+        check.fault(size->max < 0 ? Chance::Certain : Chance::Possible, Island::size,
                     "an island's size cannot be negative and the line fails; write 0 or more");
     // The first corner is clamped onto the map.
-    if (x1) check.warnClamped(5, *x1);
-    if (y1) check.warnClamped(6, *y1);
+    if (firstX) check.warnClamped(Island::firstX, *firstX);
+    if (firstY) check.warnClamped(Island::firstY, *firstY);
     // The second corner is used as drawn. A rectangle marks every cell up to
     // it; the other shapes start or centre somewhere in the box.
     const bool alwaysRectangle = shape && shape->fixed() && shape->min == 2;
-    int k = 7;
-    for (const auto& corner : {x2, y2}) {
-        if (corner && !corner->within(0, 127)) {
-            const Chance outsideMap = outside(*corner, 0, 127);
-            check.fault(alwaysRectangle ? outsideMap : Chance::Possible, k, check.spanOf(k),
-                        rangeText(*corner) +
-                            " lies outside the map (0 to 127): only the first corner is clamped, "
-                            "so a rectangle island (shape 2) fails the line and the other shapes fail when they start "
-                            "or centre outside; keep it within 0 to 127");
-        }
-        ++k;
-    }
+    const auto checkSecondCorner = [&](const DrawnParameter& parameter, const std::optional<Interval>& corner) {
+        if (!corner || corner->within(0, 127)) return;
+        const Chance outsideMap = outside(*corner, 0, 127);
+        check.fault(alwaysRectangle ? outsideMap : Chance::Possible, parameter,
+                    rangeText(*corner) +
+                        " lies outside the map (0 to 127): only the first corner is clamped, "
+                        "so a rectangle island (shape 2) fails the line and the other shapes fail when they start "
+                        "or centre outside; keep it within 0 to 127");
+    };
+    checkSecondCorner(Island::secondX, secondX);
+    checkSecondCorner(Island::secondY, secondY);
 
     if (!height) return;
     if (height->contains(-1))
-        check.warning(4, check.spanOf(4),
+        check.warning(Island::height,
                       "height -1 is the mark of the island being built: its cells stay marked and the next island "
                       "takes them over wherever they lie");
     if (height->min < 0 && !(height->fixed() && height->min == -1))
-        check.warning(4, check.spanOf(4),
+        check.warning(Island::height,
                       "negative heights cannot be stored in a level: unless a later line covers them the run ends "
                       "with \"Negative heights written as sea! \"; use 0 for a lake");
     state.lowestHeight = std::min(state.lowestHeight, height->min);
@@ -53,8 +55,8 @@ void checkIsland(LineCheck& check, RunState& state) {
 }
 
 void checkSmooth(LineCheck& check, RunState& state) {
-    const auto passes =
-        check.lowCount(1, Chance::Certain, [](int none) { return std::to_string(none) + " passes smooth nothing"; });
+    const auto passes = check.lowCount(Smooth::passes, Chance::Certain,
+                                       [](int none) { return std::to_string(none) + " passes smooth nothing"; });
     if (!passes) return;
     // A cell becomes the mean of its eight neighbours, summed in 16 bits.
     if (state.highestHeight > 4095 || state.lowestHeight < -4096)

@@ -1,6 +1,7 @@
-// Islands and lakes: one IS island marks an area of the height grid in one of
-// three shapes, then fillIsland closes the area and gives it the island's
-// height. Later islands overwrite earlier ones; height 0 over land is a lake.
+// Islands and lakes: one island of an ISLAND line marks an area of the height
+// grid in one of three shapes, then fillIsland closes the area and gives it
+// the island's height. Later islands overwrite earlier ones; height 0 over
+// land is a lake.
 //
 // Deliberate: Shape 1 is the polygon, 2 the rectangle and every other value the
 // random-walk blob. Each island makes exactly one progress step, after its fill.

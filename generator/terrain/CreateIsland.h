@@ -1,6 +1,6 @@
 #pragma once
 
-// Islands and lakes (IS): one island marks an area of the height grid in one
+// Islands and lakes (ISLAND): one island marks an area of the height grid in one
 // of three shapes, then fillIsland closes the area and gives it the island's
 // height.
 
@@ -27,9 +27,9 @@ void createIsland(HeightCells& heights, RandomSource& random, Progress& progress
                   const IslandRequest& request);
 
 void markRandomWalk(HeightCells& heights, RandomSource& random, const Progress& progress, const IslandBounds& bounds);
-void markPolygon(HeightCells& heights, RandomSource& random, const IslandBounds& bounds, std::uint8_t minimumPoints,
-                 std::uint8_t maximumPoints);
+void markPolygon(HeightCells& heights, RandomSource& random, const IslandBounds& bounds, std::uint8_t MinPoints,
+                 std::uint8_t MaxPoints);
 void markRectangle(HeightCells& heights, const IslandBounds& bounds);
-void fillIsland(HeightCells& heights, const Algorithms& algorithms, std::int16_t height);
+void fillIsland(HeightCells& heights, const Algorithms& algorithms, std::int16_t Height);
 
 }  // namespace terrain

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "RunScript.h"
-#include "script/CommandSyntax.h"
+#include "script/CommandTable.h"
 
 class RandomScript {
 public:
@@ -56,14 +56,13 @@ private:
         if (kind < 0.06 + junk_ / 3)
             return pick<std::string>({"ILAND=1,2,0,100,0,0,127,127", "XX", "#note", "\tISLAND=1", "S"});
         const auto commands = script::commands();
-        const script::CommandSyntax& command = commands[static_cast<std::size_t>(between(0, 15))];
+        const script::Command& command = commands[static_cast<std::size_t>(between(0, 15))];
         // The placement and terrain lines are the interesting ones.
-        const script::CommandSyntax& chosen =
-            chance(0.3) ? command : commands[static_cast<std::size_t>(between(9, 15))];
+        const script::Command& chosen = chance(0.3) ? command : commands[static_cast<std::size_t>(between(9, 15))];
         return keyword(chosen) + value(chosen);
     }
 
-    std::string keyword(const script::CommandSyntax& command) {
+    std::string keyword(const script::Command& command) {
         std::string word(command.keyword);
         if (chance(junk_))
             word = word.substr(0, 2);
@@ -75,7 +74,7 @@ private:
         return word + pick<std::string>({"=", "=", "=", ":", " = "});
     }
 
-    std::string value(const script::CommandSyntax& command) {
+    std::string value(const script::Command& command) {
         using script::ValueKind;
         switch (command.valueKind) {
             case ValueKind::Text:
