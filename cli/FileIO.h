@@ -2,9 +2,9 @@
 
 // The tool's reads and saves, through the reader and writers the window uses too.
 
-#include "level/BoundedRead.h"
-
 #include <string>
+
+#include "files/BoundedRead.h"
 
 namespace cli {
 

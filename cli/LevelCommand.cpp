@@ -11,10 +11,10 @@
 #include "RunReport.h"
 #include "analysis/Fairness.h"
 #include "analysis/LevelFigures.h"
-#include "level/BoundedRead.h"
-#include "level/LevelFiles.h"
+#include "files/BoundedRead.h"
+#include "files/LevelFiles.h"
+#include "files/NativePath.h"
 #include "level/LevelLayout.h"
-#include "level/NativePath.h"
 
 namespace cli {
 

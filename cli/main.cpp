@@ -19,7 +19,7 @@
 #include "SeedsCommand.h"
 #include "Utf8Arguments.h"
 #include "analysis/Fairness.h"
-#include "level/LevelFiles.h"
+#include "files/LevelFiles.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <cctype>
 
 #include "../Generator.h"
-#include "../level/LevelFiles.h"
 #include "CheckContext.h"
 #include "ScriptLines.h"
+#include "files/LevelFiles.h"
 
 namespace script {
 namespace {

@@ -1,4 +1,4 @@
-#include "LevelFiles.h"
+#include "files/LevelFiles.h"
 
 namespace files {
 

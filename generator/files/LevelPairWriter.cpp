@@ -1,9 +1,9 @@
-#include "LevelPairWriter.h"
-
-#include "NativePath.h"
+#include "files/LevelPairWriter.h"
 
 #include <filesystem>
 #include <system_error>
+
+#include "files/NativePath.h"
 
 namespace files {
 
