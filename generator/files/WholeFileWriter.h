@@ -13,14 +13,16 @@
 // that is not a regular file, or that we may not write, is refused with the
 // reason before anything is written.
 //
-// Writing's calls per platform live here and in its source (reading's are in
-// BoundedRead, and the making of native file names in NativePath).
+// Writing's calls per platform live in one source per platform (reading's are
+// in BoundedRead, and the making of native file names in NativePath).
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace files {
+
+class PlatformFile;
 
 // What the writer may use where the system offers it. Everything is on for
 // real saves; tests switch methods off to reach the fallbacks a system
@@ -65,8 +67,7 @@ public:
     const std::string& targetPath() const { return targetPath_; }
 
 private:
-    struct Platform;
-    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<PlatformFile> platform_;  // this system's way of taking each step
     std::string targetPath_;
     std::string error_;
 };
