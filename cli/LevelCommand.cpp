@@ -11,6 +11,7 @@
 #include "RunReport.h"
 #include "analysis/Fairness.h"
 #include "analysis/LevelFigures.h"
+#include "analysis/LevelObjects.h"
 #include "files/BoundedRead.h"
 #include "files/LevelFiles.h"
 #include "files/NativePath.h"
@@ -64,8 +65,9 @@ int runLevelCommand(const LevelOptions& options) {
         }
     }
 
-    const analysis::LevelFigures figures = analysis::figuresOfLevel(level, header);
-    const analysis::LevelFairness fairness = analysis::measureFairness(level);
+    const analysis::LevelObjects objects = analysis::objectsOfLevel(level);
+    const analysis::LevelFigures figures = analysis::figuresOfLevel(level, objects, header);
+    const analysis::LevelFairness fairness = analysis::measureFairness(level, objects);
     const std::string stats = analysis::statisticsText(figures.statistics);
 
     std::optional<std::string> pngPath;

@@ -4,7 +4,6 @@
 // object for scripts, which also carries file and usage errors.
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 
@@ -14,11 +13,11 @@
 namespace cli {
 
 struct RunReport {
-    std::optional<GenerationResult> generated;  // nothing when the tool stopped before generating
-    std::optional<std::string> levelPath;
-    std::optional<std::string> headerPath;
-    std::optional<std::string> pngPath;
-    std::optional<analysis::LevelFairness> fairness;  // of a level that succeeded
+    std::optional<GenerationResult> generated{};  // nothing when the tool stopped before generating
+    std::optional<std::string> levelPath{};
+    std::optional<std::string> headerPath{};
+    std::optional<std::string> pngPath{};
+    std::optional<analysis::LevelFairness> fairness{};  // of a level that succeeded
     long long elapsedMs = 0;
     std::string error;  // a file or usage error, with the file and the reason
 };
@@ -39,7 +38,9 @@ std::string savePicture(const std::string& path, const std::string& level);
 // are bytes: what is not UTF-8 in them is replaced instead of failing.
 void printJson(const nlohmann::json& value);
 
-void printText(const RunReport& report);
-void printJson(const RunReport& report);
+// Ends a run of the tool: its error, if any, on standard error, then the
+// report as one JSON object, or as text unless `quiet` and the run
+// succeeded. Returns `exitCode`.
+int reportRun(const RunReport& report, bool json, bool quiet, int exitCode);
 
 }  // namespace cli
