@@ -24,15 +24,15 @@ struct RunReport {
 
 // A file or usage error of any command: on standard error, and with --json
 // also as the one JSON object on standard output. Returns the exit status 2.
-int reportFailure(const std::string& message, bool json);
+[[nodiscard]] int reportFailure(const std::string& message, bool json);
 
 // A file the tool wrote, or null, in its JSON objects.
 nlohmann::json pathOrNull(const std::optional<std::string>& path);
 
 // A level's PNG picture, or nothing with `reason` set.
-std::optional<std::string> previewPngOf(const std::string& level, std::string& reason);
+[[nodiscard]] std::optional<std::string> previewPngOf(const std::string& level, std::string& reason);
 // Draws the level into a PNG file at `path`; the failure's message, or empty.
-std::string savePicture(const std::string& path, const std::string& level);
+[[nodiscard]] std::string savePicture(const std::string& path, const std::string& level);
 
 // Any JSON value of the tool on standard output. Script texts and file names
 // are bytes: what is not UTF-8 in them is replaced instead of failing.
@@ -41,6 +41,6 @@ void printJson(const nlohmann::json& value);
 // Ends a run of the tool: its error, if any, on standard error, then the
 // report as one JSON object, or as text unless `quiet` and the run
 // succeeded. Returns `exitCode`.
-int reportRun(const RunReport& report, bool json, bool quiet, int exitCode);
+[[nodiscard]] int reportRun(const RunReport& report, bool json, bool quiet, int exitCode);
 
 }  // namespace cli

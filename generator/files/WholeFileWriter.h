@@ -45,26 +45,26 @@ public:
     PreparedFile& operator=(const PreparedFile&) = delete;
 
     // Empty when the target was checked and the temporary is complete; else why not.
-    const std::string& error() const { return error_; }
+    [[nodiscard]] const std::string& error() const { return error_; }
 
     // Gets everything ready so that `replace` is one rename: a temporary that
     // needs a name for it gets one now. Empty on success, else the reason.
-    std::string stage();
+    [[nodiscard]] std::string stage();
 
     // Puts the new content under the target's name. With `keepOld` the old
     // file stays on disk until `finish` drops it or `restore` puts it back.
-    std::string replace(bool keepOld);
+    [[nodiscard]] std::string replace(bool keepOld);
 
     // Undoes `replace(true)`: the old file is back exactly as it was (a new
     // target is removed again). Empty on success, else the reason.
-    std::string restore();
+    [[nodiscard]] std::string restore();
 
     // Drops the old file kept by `replace(true)` and syncs the folder so the
     // rename survives a power cut. Empty on success, else the reason.
-    std::string finish();
+    [[nodiscard]] std::string finish();
 
     // The file that is really replaced: the target of a symbolic link.
-    const std::string& targetPath() const { return targetPath_; }
+    [[nodiscard]] const std::string& targetPath() const { return targetPath_; }
 
 private:
     std::unique_ptr<PlatformFile> platform_;  // this system's way of taking each step
@@ -74,6 +74,6 @@ private:
 
 // Replaces the file at `path` with `bytes`. Empty on success, else the reason;
 // on failure the file is as it was.
-std::string writeWholeFile(const std::string& path, std::string_view bytes, SaveMethods methods = {});
+[[nodiscard]] std::string writeWholeFile(const std::string& path, std::string_view bytes, SaveMethods methods = {});
 
 }  // namespace files
