@@ -55,7 +55,7 @@ GenerationResult generate(const GenerateOptions& options) {
     RunOptions runOptions;
     runOptions.seed = options.seed;
     runOptions.stop = timeout.flag();
-    return Generator().GenerateMap(options.script, options.players, runOptions);
+    return Generator().generateMap(options.script, options.players, runOptions);
 }
 
 }  // namespace

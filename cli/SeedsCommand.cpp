@@ -3,16 +3,15 @@
 #include <iostream>
 #include <optional>
 
+#include "ExitCodes.h"
 #include "FileIO.h"
 #include "HtmlReport.h"
 #include "InterruptStop.h"
 #include "ProgressBar.h"
+#include "RunReport.h"
 #include "SweepArguments.h"
 #include "SweepOutput.h"
 #include "analysis/SeedSweep.h"
-
-#include "ExitCodes.h"
-#include "RunReport.h"
 
 namespace cli {
 
@@ -26,7 +25,7 @@ std::vector<PicturedRun> picturedRuns(const analysis::SweepRequest& request, con
     std::vector<PicturedRun> runs = runsToPicture(result, PicturesInReport);
     for (PicturedRun& run : runs) {
         std::string reason;
-        const std::string level = analysis::RunSweepSeed(request.script, run.row.seed, run.row.requestedPlayers).level;
+        const std::string level = analysis::runSweepSeed(request.script, run.row.seed, run.row.requestedPlayers).level;
         run.png = previewPngOf(level, reason).value_or(std::string());
     }
     return runs;
@@ -47,7 +46,8 @@ int runSeedsCommand(const SeedsOptions& options) {
     request.lastSeed = seeds->last;
     request.playerCounts = options.playerCounts;
     request.threads = options.jobs;
-    if (const std::string problem = request.problem(); !problem.empty()) return reportFailure("--seeds: " + problem, options.json);
+    if (const std::string problem = request.problem(); !problem.empty())
+        return reportFailure("--seeds: " + problem, options.json);
 
     analysis::SweepResult result;
     int stopSignal = 0;
@@ -59,7 +59,7 @@ int runSeedsCommand(const SeedsOptions& options) {
             bar.update(progress.done, progress.total);
         };
         control.stop = interrupt.flag();
-        result = analysis::RunSeedSweep(request, control);
+        result = analysis::runSeedSweep(request, control);
         stopSignal = interrupt.signal();
     }
 

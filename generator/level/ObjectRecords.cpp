@@ -29,7 +29,7 @@ constexpr FixedByte HeadFixedBytes[] = {{7, 11}, {9, 3}, {10, 1}};
 constexpr FixedByte LinkFixedBytes[] = {{8, 1}, {37, 1}};
 
 void putInteger(ObjectRecord& record, std::size_t offset, std::int16_t value) {
-    const auto bytes = IntegerToBytes(value);
+    const auto bytes = integerToBytes(value);
     record[offset] = bytes[0];
     record[offset + 1] = bytes[1];
 }
@@ -44,11 +44,11 @@ ObjectRecord recordOf(std::uint8_t model, std::uint8_t type, std::uint8_t owner)
     return bytes;
 }
 
-ObjectRecord ReincarnationSiteRecord(std::uint8_t player) { return recordOf(7, 1, player); }
+ObjectRecord reincarnationSiteRecord(std::uint8_t player) { return recordOf(7, 1, player); }
 
-ObjectRecord WildieRecord() { return recordOf(1, 1, NoOwner); }
+ObjectRecord wildieRecord() { return recordOf(1, 1, NoOwner); }
 
-ObjectRecord TreeRecord(std::uint8_t kind) { return recordOf(kind, 5, NoOwner); }
+ObjectRecord treeRecord(std::uint8_t kind) { return recordOf(kind, 5, NoOwner); }
 
 ObjectRecord stoneHeadMarkerRecord(std::uint8_t variant) {
     ObjectRecord record = recordOf(9, 5, NoOwner);

@@ -42,7 +42,7 @@ level::StoneHeadSettings linkSettings(const StoneHeadRequest& request) {
 
 }  // namespace
 
-void CreateStoneHead(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
+void createStoneHead(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
                      RunServices& run, const StoneHeadRequest& request) {
     ObjectRecord link = level::stoneHeadLinkRecord(linkSettings(request));
     const ObjectRecord head = level::stoneHeadRecord(checked::byteArgument(request.choice));
@@ -52,22 +52,22 @@ void CreateStoneHead(const HeightCells& heights, const SiteTable& sites, level::
     std::uint8_t x = 0;
     std::uint8_t y = 0;
     for (int attempt = 0; attempt < SearchAttempts && !found; ++attempt) {
-        x = checked::toByte(run.random.RandomInteger(area.xMin, area.xMax));
-        y = checked::toByte(run.random.RandomInteger(area.yMin, area.yMax));
-        found = terrain::cellAt(heights, x, y) != 0 && IsClearOfSites(sites, x, y, checked::toByte(request.radius));
+        x = checked::toByte(run.random.randomInteger(area.xMin, area.xMax));
+        y = checked::toByte(run.random.randomInteger(area.yMin, area.yMax));
+        found = terrain::cellAt(heights, x, y) != 0 && isClearOfSites(sites, x, y, checked::toByte(request.radius));
     }
 
     if (found) {
-        const auto variant = static_cast<std::uint8_t>(run.random.RandomInteger(0, 7));
-        image.AddObject(x, y, level::stoneHeadMarkerRecord(variant), run.status);
-        image.AddObject(x, y, head, run.status);
+        const auto variant = static_cast<std::uint8_t>(run.random.randomInteger(0, 7));
+        image.addObject(x, y, level::stoneHeadMarkerRecord(variant), run.status);
+        image.addObject(x, y, head, run.status);
         level::linkToStoneHead(link, image.lastObjectNumber());
-        image.AddObject(x, y, link, run.status);
+        image.addObject(x, y, link, run.status);
         counts.heads = checked::add16(counts.heads, 1);
     } else {
         run.status.fail("Insufficient land for Stonehead! ");
     }
-    run.progress.StepProgress();
+    run.progress.stepProgress();
 }
 
 }  // namespace placement
