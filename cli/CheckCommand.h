@@ -11,6 +11,6 @@ namespace cli {
 // Prints one "FILE:LINE:COLUMN: severity: message" line per diagnostic (or a
 // JSON list) for `script`, named `file`, as run with `players` (0 for "?").
 // Returns the exit status: 0 when nothing is an error, 1 otherwise.
-int checkScriptFile(const std::string& file, const std::string& script, std::uint8_t players, bool json);
+[[nodiscard]] int checkScriptFile(const std::string& file, const std::string& script, std::uint8_t players, bool json);
 
 }  // namespace cli

@@ -1,8 +1,8 @@
 #include "FileIO.h"
 
-#include "level/LevelFiles.h"
-#include "level/LevelPairWriter.h"
-#include "level/WholeFileWriter.h"
+#include "files/LevelFiles.h"
+#include "files/LevelPairWriter.h"
+#include "files/WholeFileWriter.h"
 
 namespace cli {
 

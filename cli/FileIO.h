@@ -2,25 +2,26 @@
 
 // The tool's reads and saves, through the reader and writers the window uses too.
 
-#include "level/BoundedRead.h"
-
 #include <string>
+
+#include "files/BoundedRead.h"
 
 namespace cli {
 
 // A script file, or standard input for "-", read no further than a script can
 // be long plus one byte: pipes and devices that never end are read too.
-files::BoundedRead readScriptSource(const std::string& path);
+[[nodiscard]] files::BoundedRead readScriptSource(const std::string& path);
 
 // Saves the level and its header beside it as a pair. Empty on success, else
 // the message naming the file that could not be written and why.
-std::string saveLevelPair(const std::string& levelPath, const std::string& level, const std::string& header);
+[[nodiscard]] std::string saveLevelPair(const std::string& levelPath, const std::string& level,
+                                        const std::string& header);
 
 // Whether a save to `path` could go ahead, checked as a save checks it and
 // without touching the file. Empty when it could, else the reason.
-std::string checkCanSave(const std::string& path);
+[[nodiscard]] std::string checkCanSave(const std::string& path);
 
 // Replaces one file whole. Empty on success, else the reason.
-std::string saveFile(const std::string& path, const std::string& bytes);
+[[nodiscard]] std::string saveFile(const std::string& path, const std::string& bytes);
 
 }  // namespace cli

@@ -11,10 +11,11 @@
 #include "RunReport.h"
 #include "analysis/Fairness.h"
 #include "analysis/LevelFigures.h"
-#include "level/BoundedRead.h"
-#include "level/LevelFiles.h"
+#include "analysis/LevelObjects.h"
+#include "files/BoundedRead.h"
+#include "files/LevelFiles.h"
+#include "files/NativePath.h"
 #include "level/LevelLayout.h"
-#include "level/NativePath.h"
 
 namespace cli {
 
@@ -64,8 +65,9 @@ int runLevelCommand(const LevelOptions& options) {
         }
     }
 
-    const analysis::LevelFigures figures = analysis::figuresOfLevel(level, header);
-    const analysis::LevelFairness fairness = analysis::measureFairness(level);
+    const analysis::LevelObjects objects = analysis::objectsOfLevel(level);
+    const analysis::LevelFigures figures = analysis::figuresOfLevel(level, objects, header);
+    const analysis::LevelFairness fairness = analysis::measureFairness(level, objects);
     const std::string stats = analysis::statisticsText(figures.statistics);
 
     std::optional<std::string> pngPath;

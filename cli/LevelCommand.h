@@ -15,6 +15,6 @@ struct LevelOptions {
     bool json = false;
 };
 
-int runLevelCommand(const LevelOptions& options);
+[[nodiscard]] int runLevelCommand(const LevelOptions& options);
 
 }  // namespace cli

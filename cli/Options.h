@@ -13,8 +13,8 @@ namespace cli {
 inline constexpr const char* ProgramName = "quenlor-rmg-cli";
 
 struct Options {
-    std::string scriptPath;     // empty: the built-in script; "-": standard input
-    std::uint8_t players = 0;   // 0: the script's PLAYERS line chooses ("any" or "?")
+    std::string scriptPath;    // empty: the built-in script; "-": standard input
+    std::uint8_t players = 0;  // 0: the script's PLAYERS line chooses ("any" or "?")
     std::optional<std::uint32_t> seed;
     std::string output;
     std::string png;
@@ -37,10 +37,10 @@ struct Options {
 struct CommandLine {
     std::optional<Options> options;  // nothing when the tool is done: help, version or a usage error
     int exitCode = 0;
-    std::string usageError;          // "--seed takes 0 to 4294967295, not -1"
-    bool json = false;               // --json was given, even when the rest is wrong
+    std::string usageError;  // "--seed takes 0 to 4294967295, not -1"
+    bool json = false;       // --json was given, even when the rest is wrong
 };
 
-CommandLine parseCommandLine(int argc, char** argv);
+[[nodiscard]] CommandLine parseCommandLine(int argc, char** argv);
 
 }  // namespace cli

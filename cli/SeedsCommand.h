@@ -12,15 +12,15 @@
 namespace cli {
 
 struct SeedsOptions {
-    std::string scriptName;  // as given on the command line
-    std::string script;      // the script's text
-    std::string seeds;       // "A-B" or "A"
+    std::string scriptName;                  // as given on the command line
+    std::string script;                      // the script's text
+    std::string seeds;                       // "A-B" or "A"
     std::vector<std::uint8_t> playerCounts;  // 0: the script's choice
-    int jobs = 0;            // 0: one per core
+    int jobs = 0;                            // 0: one per core
     bool json = false;
     std::string report;  // HTML file to write, or empty
 };
 
-int runSeedsCommand(const SeedsOptions& options);
+[[nodiscard]] int runSeedsCommand(const SeedsOptions& options);
 
 }  // namespace cli

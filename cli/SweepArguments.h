@@ -16,10 +16,10 @@ struct SeedRange {
 };
 
 // Nothing, with `error` set, when the text is no range of seeds 0-4294967295.
-std::optional<SeedRange> parseSeedRange(const std::string& text, std::string& error);
+[[nodiscard]] std::optional<SeedRange> parseSeedRange(const std::string& text, std::string& error);
 
 // Comma-separated counts 0-4, ranges like 1-4 and ? (the script's choice,
 // given as 0), in the order written and without repeats.
-std::optional<std::vector<std::uint8_t>> parsePlayerList(const std::string& text, std::string& error);
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> parsePlayerList(const std::string& text, std::string& error);
 
 }  // namespace cli

@@ -10,7 +10,7 @@
 
 namespace cli {
 
-inline std::optional<std::uint64_t> parseWholeNumber(const std::string& text, std::uint64_t maximum) {
+[[nodiscard]] inline std::optional<std::uint64_t> parseWholeNumber(const std::string& text, std::uint64_t maximum) {
     std::uint64_t value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);

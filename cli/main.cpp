@@ -1,25 +1,23 @@
 // quenlor-rmg-cli: runs a level script headless and writes the level pair.
-// The pipeline: read the command line and the script, check that the files
-// asked for can be written, generate, save, report.
+// main reads the command line, picks the command it asks for from the table
+// below, reads the script for the commands that run one, and hands over.
 
-#include <chrono>
+#include <algorithm>
 #include <iostream>
-#include <optional>
+#include <iterator>
 #include <string>
 
 #include "CheckCommand.h"
 #include "DefaultScript.h"
 #include "ExitCodes.h"
 #include "FileIO.h"
-#include "Generator.h"
+#include "GenerateCommand.h"
 #include "LevelCommand.h"
 #include "Options.h"
 #include "RunReport.h"
-#include "RunTimeout.h"
 #include "SeedsCommand.h"
 #include "Utf8Arguments.h"
-#include "analysis/Fairness.h"
-#include "level/LevelFiles.h"
+#include "files/LevelFiles.h"
 
 namespace {
 
@@ -43,102 +41,72 @@ Script loadScript(const Options& options) {
     return {files::withScriptLineEnds(script.text), {}};
 }
 
-// Every file the run is asked to write, checked before the run so that a
-// missing folder is found before minutes of generating.
-std::string checkOutputs(const Options& options) {
-    if (!options.output.empty()) {
-        const std::string header = files::headerPathFor(options.output);
-        if (std::string reason = checkCanSave(options.output); !reason.empty())
-            return "cannot write level " + options.output + ": " + reason;
-        if (std::string reason = checkCanSave(header); !reason.empty())
-            return "cannot write header " + header + ": " + reason;
-    }
-    if (!options.png.empty())
-        if (std::string reason = checkCanSave(options.png); !reason.empty())
-            return "cannot write picture " + options.png + ": " + reason;
-    return {};
+int describeLevel(const Options& options, const std::string&) {
+    return runLevelCommand({.levelPath = options.level, .png = options.png, .json = options.json});
 }
 
-// Saves what the run made and was asked for; the first failure's message.
-std::string saveOutputs(const Options& options, const GenerationResult& generated, RunReport& report) {
-    if (!options.output.empty()) {
-        if (std::string message = saveLevelPair(options.output, generated.level, generated.header); !message.empty())
-            return message;
-        report.levelPath = options.output;
-        report.headerPath = files::headerPathFor(options.output);
-    }
-    if (!options.png.empty()) {
-        if (std::string message = savePicture(options.png, generated.level); !message.empty()) return message;
-        report.pngPath = options.png;
-    }
-    return {};
+int checkScript(const Options& options, const std::string& script) {
+    const std::string name = options.scriptPath.empty()  ? "<built-in>"
+                             : options.scriptPath == "-" ? "<stdin>"
+                                                         : options.scriptPath;
+    return checkScriptFile(name, script, options.players, options.json);
 }
 
-int finish(const RunReport& report, bool json, bool quiet, int exitCode) {
-    if (!report.error.empty()) std::cerr << ProgramName << ": " << report.error << '\n';
-    if (json)
-        printJson(report);
-    else if (!(quiet && exitCode == ExitOk))
-        printText(report);
-    return exitCode;
+int testSeeds(const Options& options, const std::string& script) {
+    return runSeedsCommand({
+        .scriptName = options.scriptPath.empty() ? "the built-in script" : options.scriptPath,
+        .script = script,
+        .seeds = options.seeds,
+        .playerCounts = options.playerCounts,
+        .jobs = options.jobs,
+        .json = options.json,
+        .report = options.report,
+    });
 }
 
-int exitCodeOf(const GenerationResult& generated) {
-    if (generated.stopped()) return ExitStopped;
-    return generated.succeeded() ? ExitOk : ExitScriptFailed;
+int generate(const Options& options, const std::string& script) {
+    return runGenerateCommand({
+        .script = script,
+        .players = options.players,
+        .seed = options.seed,
+        .output = options.output,
+        .png = options.png,
+        .timeoutSeconds = options.timeoutSeconds,
+        .json = options.json,
+        .saveOnError = options.saveOnError,
+        .quiet = options.quiet,
+    });
 }
+
+// One row per command. The first row whose command the command line asks
+// for runs; generating is what is left when it asks for none of the others.
+struct Command {
+    bool (*asked)(const Options& options);
+    bool readsScript;  // the script is read first; when it cannot be, nothing runs
+    int (*run)(const Options& options, const std::string& script);
+};
+
+constexpr Command Commands[] = {
+    {[](const Options& options) { return !options.level.empty(); }, false, describeLevel},
+    {[](const Options& options) { return options.check; }, true, checkScript},
+    {[](const Options& options) { return !options.seeds.empty(); }, true, testSeeds},
+    {[](const Options&) { return true; }, true, generate},
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Utf8Arguments arguments(argc, argv);
     const CommandLine commandLine = parseCommandLine(arguments.count(), arguments.values());
-    RunReport report;
     if (!commandLine.options) {
         if (commandLine.usageError.empty()) return commandLine.exitCode;  // help or version
-        report.error = commandLine.usageError;
-        return finish(report, commandLine.json, false, commandLine.exitCode);
+        return reportRun({.error = commandLine.usageError}, commandLine.json, false, commandLine.exitCode);
     }
     const Options& options = *commandLine.options;
-    if (!options.level.empty()) return runLevelCommand({options.level, options.png, options.json});
-
+    const Command& command =
+        *std::find_if(std::begin(Commands), std::end(Commands), [&](const Command& row) { return row.asked(options); });
+    if (!command.readsScript) return command.run(options, {});
     const Script script = loadScript(options);
-    report.error = script.error;
-    if (report.error.empty() && options.check)
-        return checkScriptFile(options.scriptPath.empty()  ? "<built-in>"
-                               : options.scriptPath == "-" ? "<stdin>"
-                                                           : options.scriptPath,
-                               script.text, options.players, options.json);
-    if (report.error.empty() && !options.seeds.empty()) {
-        const std::string name = options.scriptPath.empty() ? "the built-in script" : options.scriptPath;
-        return runSeedsCommand(
-            {name, script.text, options.seeds, options.playerCounts, options.jobs, options.json, options.report});
-    }
-    if (report.error.empty()) report.error = checkOutputs(options);
-    if (!report.error.empty()) return finish(report, options.json, false, ExitUsageOrFile);
-
-    RunOptions runOptions;
-    runOptions.seed = options.seed;
-    const auto started = std::chrono::steady_clock::now();
-    {
-        RunTimeout timeout(options.timeoutSeconds);
-        runOptions.stop = timeout.flag();
-        report.generated = Generator().generateMap(script.text, options.players, runOptions);
-    }
-    report.elapsedMs =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
-    const GenerationResult& generated = *report.generated;
-    if (generated.succeeded()) report.fairness = analysis::measureFairness(generated.level);
-
-    int exitCode = exitCodeOf(generated);
-    if (generated.stopped()) {
-        report.error = "stopped after the --timeout of " + std::to_string(*options.timeoutSeconds) +
-                       " seconds; nothing was written";
-    } else if (generated.succeeded() || options.saveOnError) {
-        report.error = saveOutputs(options, generated, report);
-        if (!report.error.empty()) exitCode = ExitUsageOrFile;
-    }
-    if (report.error.empty() && options.output.empty() && !options.quiet && !generated.stopped())
-        std::cerr << ProgramName << ": no --output given: the level was not written\n";
-    return finish(report, options.json, options.quiet, exitCode);
+    if (!script.error.empty()) return reportRun({.error = script.error}, options.json, false, ExitUsageOrFile);
+    return command.run(options, script.text);
 }

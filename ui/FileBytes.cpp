@@ -3,10 +3,10 @@
 #include <QFile>
 #include <string_view>
 
-#include "level/BoundedRead.h"
-#include "level/LevelFiles.h"
-#include "level/LevelPairWriter.h"
-#include "level/WholeFileWriter.h"
+#include "files/BoundedRead.h"
+#include "files/LevelFiles.h"
+#include "files/LevelPairWriter.h"
+#include "files/WholeFileWriter.h"
 
 namespace files {
 

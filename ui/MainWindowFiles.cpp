@@ -17,7 +17,7 @@
 #include "ShownText.h"
 #include "WindowSettings.h"
 #include "WindowState.h"
-#include "level/LevelFiles.h"
+#include "files/LevelFiles.h"
 #include "level/LevelLayout.h"
 
 using files::bytesOf;

@@ -13,7 +13,7 @@
 #include "UnstorableCharacters.h"
 #include "WindowSettings.h"
 #include "WindowState.h"
-#include "level/LevelFiles.h"
+#include "files/LevelFiles.h"
 
 using files::bytesOf;
 

@@ -7,7 +7,7 @@
 #include <QToolTip>
 
 #include "ScriptHighlighter.h"
-#include "level/LevelFiles.h"
+#include "files/LevelFiles.h"
 
 namespace {
 

@@ -154,10 +154,13 @@ double FairnessRatios::weakest() const {
 }
 
 LevelFairness measureFairness(const std::string& level, int radius) {
+    return measureFairness(level, objectsOfLevel(level), radius);
+}
+
+LevelFairness measureFairness(const std::string& level, const LevelObjects& objects, int radius) {
     LevelFairness fairness;
     fairness.radius = std::clamp(radius, 0, MapSize);  // 128 already reaches every cell
 
-    const LevelObjects objects = objectsOfLevel(level);
     LandCells land(level);
     const std::vector<PlacedSite>& sites = objects.sites;
     for (const PlacedSite& site : sites) {

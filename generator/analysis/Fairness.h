@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "GenerationResult.h"
+#include "analysis/LevelObjects.h"
 
 namespace analysis {
 
@@ -48,5 +49,8 @@ struct LevelFairness {
 // to 0-128: 128 already reaches every cell.
 // `level` is a 192137-byte level image.
 LevelFairness measureFairness(const std::string& level, int radius = DefaultFairnessRadius);
+// The same with the level's objects already read.
+LevelFairness measureFairness(const std::string& level, const LevelObjects& objects,
+                              int radius = DefaultFairnessRadius);
 
 }  // namespace analysis

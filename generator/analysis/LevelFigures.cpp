@@ -38,6 +38,10 @@ std::uint8_t playersWithSites(const std::vector<PlacedSite>& sites) {
 }  // namespace
 
 LevelFigures figuresOfLevel(const std::string& level, const std::string& header) {
+    return figuresOfLevel(level, objectsOfLevel(level), header);
+}
+
+LevelFigures figuresOfLevel(const std::string& level, const LevelObjects& objects, const std::string& header) {
     LevelFigures figures;
     MapStatistics& statistics = figures.statistics;
 
@@ -47,7 +51,6 @@ LevelFigures figuresOfLevel(const std::string& level, const std::string& header)
     statistics.largestIslands = survey.largestIslands;
     statistics.highestLand = survey.highestLand;
 
-    const LevelObjects objects = objectsOfLevel(level);
     statistics.wildies = static_cast<std::int16_t>(objects.wildies.size());
     statistics.trees = static_cast<std::int16_t>(objects.trees.size());
     statistics.heads = static_cast<std::int16_t>(objects.heads);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GenerationResult.h"
+#include "analysis/LevelObjects.h"
 
 namespace analysis {
 
@@ -26,6 +27,8 @@ struct LevelFigures {
 
 // `level` is a 192137-byte level image; `header` its 616-byte header, or empty.
 LevelFigures figuresOfLevel(const std::string& level, const std::string& header = {});
+// The same with the level's objects already read.
+LevelFigures figuresOfLevel(const std::string& level, const LevelObjects& objects, const std::string& header = {});
 
 // The statistics report in a run's wording, one "Name : value" line each, CR LF ended.
 std::string statisticsText(const MapStatistics& statistics);

@@ -33,6 +33,21 @@ ObjectRecord wildieRecord();
 ObjectRecord treeRecord(std::uint8_t kind);  // kind 1, 2 or 3
 ObjectRecord recordOf(std::uint8_t model, std::uint8_t type, std::uint8_t owner);
 
+// A stone head is three records at one cell, appended in this order: a
+// marker, the head, and a link that carries the head's settings for the game,
+// which gives them their meaning (the HEAD line's kind, v3, v4 and v5).
+struct StoneHeadSettings {
+    std::uint8_t kindCode;  // 3, 5 or 0
+    std::uint8_t v3;
+    std::uint8_t v4;
+    std::int16_t tripledV5;  // 3 x v5
+};
+ObjectRecord stoneHeadMarkerRecord(std::uint8_t variant);  // variant 0-7
+ObjectRecord stoneHeadRecord(std::uint8_t choice);
+ObjectRecord stoneHeadLinkRecord(const StoneHeadSettings& settings);
+// Points a link at its head: the object number the head's append left.
+void linkToStoneHead(ObjectRecord& link, std::int16_t headObjectNumber);
+
 ObjectKind kindOf(std::uint8_t model, std::uint8_t type);
 // Trees of every kind (model 1-6 of type 5) as the preview colours them.
 bool isTreeLike(std::uint8_t model, std::uint8_t type);

@@ -9,19 +9,18 @@
 // is counted even when the object list is full.
 
 #include "CheckedArithmetic.h"
-#include "level/LevelHeader.h"
+#include "level/ObjectRecords.h"
 #include "placement/Placement.h"
 
 namespace placement {
 
 namespace {
 
-using level::NoOwner;
 constexpr int SearchAttempts = 1000;
 
 struct KindSettings {
     std::uint8_t kindCode;
-    bool valueFourIsOne;  // kinds 3 and 5 always carry 1 at link offset 11
+    bool valueFourIsOne;  // kinds 3 and 5 always carry 1 as v4
 };
 
 KindSettings kindSettings(std::int16_t kindSelector) {
@@ -30,51 +29,23 @@ KindSettings kindSettings(std::int16_t kindSelector) {
     return {0, false};
 }
 
-ObjectRecord stoneHeadRecord(std::int16_t choice) {
-    ObjectRecord record{};
-    record[0] = 2;
-    record[1] = 6;
-    record[2] = NoOwner;
-    record[7] = 11;
-    record[8] = checked::byteArgument(choice);
-    record[9] = 3;
-    record[10] = 1;
-    return record;
-}
-
-// Offsets 13-14 (the stone head's object number) are filled after its append.
-ObjectRecord linkRecord(std::int16_t kindSelector, std::int16_t value3, std::int16_t value4, std::int16_t value5) {
-    const KindSettings kind = kindSettings(kindSelector);
-    ObjectRecord record{};
-    record[0] = 6;
-    record[1] = 6;
-    record[2] = 0;
-    record[7] = kind.kindCode;
-    record[8] = 1;
-    record[10] = checked::byteArgument(value3);
-    record[11] = kind.valueFourIsOne ? 1 : checked::byteArgument(value4);
-    const auto tripled = integerToBytes(checked::mul16(3, value5));
-    record[33] = tripled[0];
-    record[34] = tripled[1];
-    record[37] = 1;
-    return record;
-}
-
-ObjectRecord markerRecord(std::int16_t variant) {
-    ObjectRecord record{};
-    record[0] = 9;
-    record[1] = 5;
-    record[2] = NoOwner;
-    record[8] = static_cast<std::uint8_t>(variant);
-    return record;
+// The values are converted in this order, so the first out of range is the fault.
+level::StoneHeadSettings linkSettings(const StoneHeadRequest& request) {
+    const KindSettings kind = kindSettings(request.kindSelector);
+    level::StoneHeadSettings settings{};
+    settings.kindCode = kind.kindCode;
+    settings.v3 = checked::byteArgument(request.value3);
+    settings.v4 = kind.valueFourIsOne ? 1 : checked::byteArgument(request.value4);
+    settings.tripledV5 = checked::mul16(3, request.value5);
+    return settings;
 }
 
 }  // namespace
 
 void createStoneHead(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
                      RunServices& run, const StoneHeadRequest& request) {
-    ObjectRecord link = linkRecord(request.kindSelector, request.value3, request.value4, request.value5);
-    const ObjectRecord head = stoneHeadRecord(request.choice);
+    ObjectRecord link = level::stoneHeadLinkRecord(linkSettings(request));
+    const ObjectRecord head = level::stoneHeadRecord(checked::byteArgument(request.choice));
     const SearchRectangle& area = request.rectangle;
 
     bool found = false;
@@ -87,11 +58,10 @@ void createStoneHead(const HeightCells& heights, const SiteTable& sites, level::
     }
 
     if (found) {
-        image.addObject(x, y, markerRecord(run.random.randomInteger(0, 7)), run.status);
+        const auto variant = static_cast<std::uint8_t>(run.random.randomInteger(0, 7));
+        image.addObject(x, y, level::stoneHeadMarkerRecord(variant), run.status);
         image.addObject(x, y, head, run.status);
-        const auto headNumber = integerToBytes(image.lastObjectNumber());
-        link[13] = headNumber[0];
-        link[14] = headNumber[1];
+        level::linkToStoneHead(link, image.lastObjectNumber());
         image.addObject(x, y, link, run.status);
         counts.heads = checked::add16(counts.heads, 1);
     } else {

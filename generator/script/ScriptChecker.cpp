@@ -7,7 +7,7 @@
 #include <cctype>
 
 #include "Generator.h"
-#include "level/LevelFiles.h"
+#include "files/LevelFiles.h"
 #include "script/CheckContext.h"
 #include "script/ScriptLines.h"
 

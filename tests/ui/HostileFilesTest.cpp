@@ -11,7 +11,7 @@
 #include "RerunAsNobody.h"
 #include "ScratchMount.h"
 #include "WindowHarness.h"
-#include "level/LevelFiles.h"
+#include "files/LevelFiles.h"
 
 namespace {
 

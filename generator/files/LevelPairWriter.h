@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "level/WholeFileWriter.h"
+#include "files/WholeFileWriter.h"
 
 namespace files {
 
@@ -18,7 +18,7 @@ struct SaveError {
     std::string path;    // the file that could not be saved, as the caller named it
     std::string reason;  // empty when the save succeeded
 
-    bool failed() const { return !reason.empty(); }
+    [[nodiscard]] bool failed() const { return !reason.empty(); }
 };
 
 // Both files prepared; `commit` puts them in place. Kept apart so that a test
@@ -28,8 +28,8 @@ public:
     PreparedLevelPair(const std::string& levelPath, std::string_view level, const std::string& headerPath,
                       std::string_view header, SaveMethods methods = {});
 
-    const SaveError& error() const { return error_; }
-    SaveError commit();
+    [[nodiscard]] const SaveError& error() const { return error_; }
+    [[nodiscard]] SaveError commit();
 
 private:
     std::string levelPath_;
@@ -40,7 +40,8 @@ private:
 };
 
 // On failure both old files are exactly as they were.
-SaveError writeLevelPair(const std::string& levelPath, std::string_view level, const std::string& headerPath,
-                         std::string_view header, SaveMethods methods = {});
+[[nodiscard]] SaveError writeLevelPair(const std::string& levelPath, std::string_view level,
+                                       const std::string& headerPath, std::string_view header,
+                                       SaveMethods methods = {});
 
 }  // namespace files

@@ -4,7 +4,7 @@
 // file system without unnamed files, exchanging renames or hard links takes.
 
 #include "CaseName.h"
-#include "level/WholeFileWriter.h"
+#include "files/WholeFileWriter.h"
 
 struct SaveMethodCase {
     const char* name;

@@ -16,7 +16,7 @@
 
 #include "CaseName.h"
 #include "ScratchFolder.h"
-#include "level/BoundedRead.h"
+#include "files/BoundedRead.h"
 
 namespace {
 

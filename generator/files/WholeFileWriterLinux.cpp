@@ -1,18 +1,8 @@
-#include "level/WholeFileWriter.h"
+// The whole-file writer's steps on Linux: an unnamed temporary (O_TMPFILE)
+// where the file system has them, renameat2 to keep the old file aside while
+// a pair may still need it back, and a sync of the folder once the renames
+// are done; a file system without one of these gets the fallback beside it.
 
-#include <algorithm>
-#include <cstdint>
-#include <exception>
-#include <optional>
-#include <random>
-#include <string_view>
-#include <utility>
-
-#include "level/FileKinds.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -20,241 +10,18 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
-#endif
+#include <filesystem>
+#include <optional>
+#include <utility>
+
+#include "files/FileKinds.h"
+#include "files/PlatformFile.h"
+#include "files/TemporaryNames.h"
 
 namespace files {
-
-namespace {
-
-// Temporaries are named ".rmg-<process id>-<six letters>": short, so that a
-// target with the longest name the folder allows still saves, and carrying
-// the id of the writing process, so that a later save can tell which ones a
-// killed process left behind and must not touch the ones still being written.
-constexpr std::string_view TemporaryPrefix = ".rmg-";
-constexpr std::size_t SuffixLength = 6;
-constexpr int NameAttempts = 100;
-
-std::string randomSuffix() {
-    static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    thread_local std::mt19937 engine{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
-    std::string suffix(SuffixLength, ' ');
-    for (char& letter : suffix) letter = Letters[pick(engine)];
-    return suffix;
-}
-
-std::string temporaryName(std::uint64_t processId) {
-    return std::string(TemporaryPrefix) + std::to_string(processId) + "-" + randomSuffix();
-}
-
-// The id of the process that made the temporary `name`, or nothing when the
-// name is not one of ours.
-std::optional<std::uint64_t> writerOf(std::string_view name) {
-    if (!name.starts_with(TemporaryPrefix)) return std::nullopt;
-    name.remove_prefix(TemporaryPrefix.size());
-    const std::size_t dash = name.find('-');
-    if (dash == 0 || dash == std::string_view::npos || dash > 10 || name.size() - dash - 1 != SuffixLength)
-        return std::nullopt;
-    std::uint64_t id = 0;
-    for (const char digit : name.substr(0, dash)) {
-        if (digit < '0' || digit > '9') return std::nullopt;
-        id = id * 10 + static_cast<std::uint64_t>(digit - '0');
-    }
-    return id;
-}
-
-const std::string ReadOnlyTarget = "File is read-only";
-
-}  // namespace
-
-#ifdef _WIN32
-
-namespace {
-
-std::wstring widen(const std::string& text) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-    return wide;
-}
-
-std::string narrow(const std::wstring& wide) {
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
-    std::string text(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
-    return text;
-}
-
-std::string systemMessage(DWORD code) {
-    char* text = nullptr;
-    const DWORD length =
-        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string message = length > 0 ? std::string(text, length) : "Error " + std::to_string(code);
-    LocalFree(text);
-    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == '.'))
-        message.pop_back();
-    return message;
-}
-
-std::string lastError() { return systemMessage(GetLastError()); }
-
-bool processIsGone(std::uint64_t id) {
-    const HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(id));
-    if (process == nullptr) return GetLastError() == ERROR_INVALID_PARAMETER;
-    const bool gone = WaitForSingleObject(process, 0) == WAIT_OBJECT_0;
-    CloseHandle(process);
-    return gone;
-}
-
-void removeLeftovers(const std::wstring& folder) {
-    WIN32_FIND_DATAW entry;
-    const HANDLE search = FindFirstFileW((folder + L"\\" + widen(std::string(TemporaryPrefix)) + L"*").c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return;
-    do {
-        const std::optional<std::uint64_t> writer = writerOf(narrow(entry.cFileName));
-        if (writer && *writer != GetCurrentProcessId() && processIsGone(*writer))
-            DeleteFileW((folder + L"\\" + entry.cFileName).c_str());
-    } while (FindNextFileW(search, &entry));
-    FindClose(search);
-}
-
-}  // namespace
-
-// Windows has no unnamed files and no folder sync: the temporary is named,
-// written through and flushed; ReplaceFileW keeps the replaced file's
-// attributes and security and leaves the old file under a backup name, which
-// is how a pair puts its first file back.
-struct PreparedFile::Platform {
-    std::wstring target;
-    std::wstring folder;
-    std::wstring temporary;  // our new content while it is not in place
-    std::wstring kept;       // the old file while it may have to come back
-    bool targetExisted = false;
-    bool created = false;
-
-    // A kept old file is never removed here: it is only still kept when it
-    // could not be put back, and then it is the user's only copy.
-    ~Platform() {
-        if (!temporary.empty()) DeleteFileW(temporary.c_str());
-    }
-
-    std::wstring freshName() const { return folder + L"\\" + widen(temporaryName(GetCurrentProcessId())); }
-
-    std::string checkTarget(const std::string& path) {
-        const std::wstring given = widen(path);
-        const HANDLE existing =
-            CreateFileW(given.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-        if (existing == INVALID_HANDLE_VALUE) {
-            if (GetLastError() != ERROR_FILE_NOT_FOUND) return lastError();
-            target = given;
-            return {};
-        }
-        targetExisted = true;
-        const DWORD type = GetFileType(existing);
-        BY_HANDLE_FILE_INFORMATION information{};
-        const bool known = GetFileInformationByHandle(existing, &information) != 0;
-        std::wstring final(32768, L'\0');
-        const DWORD length = GetFinalPathNameByHandleW(existing, final.data(), static_cast<DWORD>(final.size()),
-                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        CloseHandle(existing);
-        if (type != FILE_TYPE_DISK) return notARegularFile(std::filesystem::file_type::character);
-        if (!known || length == 0 || length >= final.size()) return lastError();
-        if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-            return notARegularFile(std::filesystem::file_type::directory);
-        if (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) return ReadOnlyTarget;
-        final.resize(length);
-        target = final;  // a symbolic link's target
-        return {};
-    }
-
-    std::string prepare(const std::string& path, std::string_view bytes, std::string& targetPath) {
-        if (std::string reason = checkTarget(path); !reason.empty()) return reason;
-        targetPath = narrow(target);
-        const std::size_t slash = target.find_last_of(L"\\/");
-        folder = slash == std::wstring::npos ? L"." : target.substr(0, slash);
-        if (slash + 1 == target.size()) return notARegularFile(std::filesystem::file_type::directory);
-        removeLeftovers(folder);
-
-        HANDLE file = INVALID_HANDLE_VALUE;
-        for (int attempt = 0; attempt < NameAttempts && file == INVALID_HANDLE_VALUE; ++attempt) {
-            temporary = freshName();
-            file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
-            if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) {
-                temporary.clear();
-                return lastError();
-            }
-        }
-        if (file == INVALID_HANDLE_VALUE) {
-            temporary.clear();
-            return systemMessage(ERROR_FILE_EXISTS);
-        }
-        std::string reason;
-        while (!bytes.empty() && reason.empty()) {
-            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-            DWORD written = 0;
-            if (!WriteFile(file, bytes.data(), chunk, &written, nullptr))
-                reason = lastError();
-            else
-                bytes.remove_prefix(written);
-        }
-        if (reason.empty() && !FlushFileBuffers(file)) reason = lastError();
-        if (!CloseHandle(file) && reason.empty()) reason = lastError();
-        return reason;
-    }
-
-    std::string stage() { return {}; }
-
-    std::string replace(bool keepOld) {
-        if (!targetExisted) {
-            if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) return lastError();
-            temporary.clear();
-            created = keepOld;
-            return {};
-        }
-        // Always with a backup name: when the final move fails, ReplaceFileW
-        // may leave the old file under it, and it must come back.
-        const std::wstring backup = freshName();
-        if (!ReplaceFileW(target.c_str(), temporary.c_str(), backup.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                          nullptr)) {
-            const DWORD code = GetLastError();
-            if (code == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
-                MoveFileExW(backup.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-            return systemMessage(code);
-        }
-        temporary.clear();
-        kept = backup;
-        if (!keepOld) return finish();
-        return {};
-    }
-
-    std::string restore() {
-        if (created) {
-            created = false;
-            if (!DeleteFileW(target.c_str())) return lastError();
-        }
-        if (!kept.empty()) {
-            if (!MoveFileExW(kept.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-                return lastError() + " (the old file is kept as " + narrow(kept) + ")";
-            kept.clear();
-        }
-        return {};
-    }
-
-    std::string finish() {
-        created = false;
-        if (!kept.empty()) DeleteFileW(kept.c_str());
-        kept.clear();
-        return {};
-    }
-};
-
-#else
 
 namespace {
 
@@ -333,9 +100,9 @@ void removeLeftovers(int folder) {
     ::closedir(entries);
 }
 
-}  // namespace
+struct LinuxFile final : PlatformFile {
+    explicit LinuxFile(SaveMethods allowed) : methods(allowed) {}
 
-struct PreparedFile::Platform {
     SaveMethods methods;
     std::string folderPath;
     int folder = -1;
@@ -350,7 +117,7 @@ struct PreparedFile::Platform {
 
     // A kept old file is never removed here: it is only still kept when it
     // could not be put back, and then it is the user's only copy.
-    ~Platform() {
+    ~LinuxFile() override {
         if (!temporary.empty()) ::unlinkat(folder, temporary.c_str(), 0);
         if (old >= 0) ::close(old);
         if (file >= 0) ::close(file);
@@ -381,7 +148,7 @@ struct PreparedFile::Platform {
         targetExisted = true;
         if (!S_ISREG(target.st_mode)) return notARegularFile(fileTypeOf(target.st_mode));
         if (::faccessat(folder, leaf.c_str(), W_OK, AT_EACCESS) != 0)
-            return errno == EACCES || errno == EPERM ? ReadOnlyTarget : reasonFor(errno);
+            return errno == EACCES || errno == EPERM ? std::string(ReadOnlyTarget) : reasonFor(errno);
         return {};
     }
 
@@ -425,7 +192,7 @@ struct PreparedFile::Platform {
         return {};
     }
 
-    std::string prepare(const std::string& path, std::string_view bytes, std::string& targetPath) {
+    std::string prepare(const std::string& path, std::string_view bytes, std::string& targetPath) override {
         if (std::string reason = checkTarget(path, targetPath); !reason.empty()) return reason;
         removeLeftovers(folder);
         if (std::string reason = createTemporary(); !reason.empty()) return reason;
@@ -436,7 +203,7 @@ struct PreparedFile::Platform {
         return {};
     }
 
-    std::string stage() {
+    std::string stage() override {
         // Held open, the replaced file's blocks are freed when it is closed
         // after the renames, not by them: the renames stay quick, and so does
         // the instant in which a kill leaves a named temporary behind.
@@ -452,7 +219,7 @@ struct PreparedFile::Platform {
         return {};
     }
 
-    std::string replace(bool keepOld) {
+    std::string replace(bool keepOld) override {
         if (!targetExisted) return create(keepOld);
         if (keepOld) return replaceKeepingOld();
         if (::renameat(folder, temporary.c_str(), folder, leaf.c_str()) != 0) return reasonFor(errno);
@@ -545,7 +312,7 @@ struct PreparedFile::Platform {
         }
     }
 
-    std::string restore() {
+    std::string restore() override {
         std::string reason;
         if (created) {
             created = false;
@@ -566,7 +333,7 @@ struct PreparedFile::Platform {
         return reason;
     }
 
-    std::string finish() {
+    std::string finish() override {
         created = false;
         if (!kept.empty()) ::unlinkat(folder, kept.c_str(), 0);
         kept.clear();
@@ -577,38 +344,8 @@ struct PreparedFile::Platform {
     }
 };
 
-#endif
+}  // namespace
 
-PreparedFile::PreparedFile(const std::string& path, std::string_view bytes, SaveMethods methods)
-    : platform_(std::make_unique<Platform>()) {
-#ifdef _WIN32
-    (void)methods;  // Windows has one way of doing each step
-#else
-    platform_->methods = methods;
-#endif
-    try {
-        error_ = platform_->prepare(path, bytes, targetPath_);
-    } catch (const std::exception& failure) {
-        error_ = failure.what();
-    }
-}
-
-PreparedFile::~PreparedFile() = default;
-
-std::string PreparedFile::stage() { return platform_->stage(); }
-
-std::string PreparedFile::replace(bool keepOld) { return platform_->replace(keepOld); }
-
-std::string PreparedFile::restore() { return platform_->restore(); }
-
-std::string PreparedFile::finish() { return platform_->finish(); }
-
-std::string writeWholeFile(const std::string& path, std::string_view bytes, SaveMethods methods) {
-    PreparedFile file(path, bytes, methods);
-    if (!file.error().empty()) return file.error();
-    if (std::string reason = file.stage(); !reason.empty()) return reason;
-    if (std::string reason = file.replace(false); !reason.empty()) return reason;
-    return file.finish();
-}
+std::unique_ptr<PlatformFile> platformFile(SaveMethods methods) { return std::make_unique<LinuxFile>(methods); }
 
 }  // namespace files

@@ -13,7 +13,7 @@ constexpr std::size_t ScriptByteLimit = 10000;
 
 // LEVL2001.DAT goes with LEVL2001.hdr: a three-character extension is replaced
 // by "hdr"; a name without one gets ".hdr" appended.
-std::string headerPathFor(const std::string& levelPath);
+[[nodiscard]] std::string headerPathFor(const std::string& levelPath);
 
 struct ScriptBytes {
     std::string text;  // one character per byte
@@ -21,12 +21,12 @@ struct ScriptBytes {
 };
 
 // At most the first 10000 bytes, cut at the first 0 byte.
-ScriptBytes scriptFromFileBytes(std::string_view bytes);
+[[nodiscard]] ScriptBytes scriptFromFileBytes(std::string_view bytes);
 
 // A script's text with the line ends a person sees turned into the CR LF the
 // interpreter cuts lines at: LF alone and CR alone each become CR LF, and CR
 // LF stays. For script files and editor text before they are run; the
 // interpreter itself ends a line only at CR LF.
-std::string withScriptLineEnds(std::string_view text);
+[[nodiscard]] std::string withScriptLineEnds(std::string_view text);
 
 }  // namespace files

@@ -15,7 +15,7 @@ struct BoundedRead {
     bool heldMore = false;  // the source had more than `limit` bytes
     std::string error;      // empty when the read succeeded, else the reason
 
-    bool ok() const { return error.empty(); }
+    [[nodiscard]] bool ok() const { return error.empty(); }
 };
 
 enum class Sources {
@@ -23,9 +23,9 @@ enum class Sources {
     RegularFiles,  // anything else is refused unread, opened if at all without waiting, so nothing can block
 };
 
-BoundedRead readBounded(const std::string& path, std::size_t limit, Sources sources = Sources::Any);
+[[nodiscard]] BoundedRead readBounded(const std::string& path, std::size_t limit, Sources sources = Sources::Any);
 
 // Reads standard input the same way; call it before anything else uses it.
-BoundedRead readBoundedStandardInput(std::size_t limit);
+[[nodiscard]] BoundedRead readBoundedStandardInput(std::size_t limit);
 
 }  // namespace files

@@ -1,4 +1,4 @@
-#include "level/LevelFiles.h"
+#include "files/LevelFiles.h"
 
 namespace files {
 

@@ -13,11 +13,11 @@
 namespace files {
 
 // Why a path of this type cannot be read or replaced as a file.
-std::string notARegularFile(std::filesystem::file_type type);
+[[nodiscard]] std::string notARegularFile(std::filesystem::file_type type);
 
 #ifndef _WIN32
 // The type that a stat call's mode gives.
-std::filesystem::file_type fileTypeOf(mode_t mode);
+[[nodiscard]] std::filesystem::file_type fileTypeOf(mode_t mode);
 #endif
 
 }  // namespace files

@@ -1,9 +1,9 @@
-#include "level/LevelPairWriter.h"
+#include "files/LevelPairWriter.h"
 
 #include <filesystem>
 #include <system_error>
 
-#include "level/NativePath.h"
+#include "files/NativePath.h"
 
 namespace files {
 

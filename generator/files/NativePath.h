@@ -11,7 +11,7 @@
 
 namespace files {
 
-inline std::filesystem::path nativePath(const std::string& path) {
+[[nodiscard]] inline std::filesystem::path nativePath(const std::string& path) {
 #ifdef _WIN32
     return std::filesystem::path(std::u8string(path.begin(), path.end()));
 #else

@@ -10,7 +10,7 @@
 
 #include "SaveMethodCases.h"
 #include "ScratchFolder.h"
-#include "level/LevelPairWriter.h"
+#include "files/LevelPairWriter.h"
 
 namespace {
 

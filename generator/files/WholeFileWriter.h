@@ -13,14 +13,16 @@
 // that is not a regular file, or that we may not write, is refused with the
 // reason before anything is written.
 //
-// Writing's calls per platform live here and in its source (reading's are in
-// BoundedRead, and the making of native file names in NativePath).
+// Writing's calls per platform live in one source per platform (reading's are
+// in BoundedRead, and the making of native file names in NativePath).
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace files {
+
+class PlatformFile;
 
 // What the writer may use where the system offers it. Everything is on for
 // real saves; tests switch methods off to reach the fallbacks a system
@@ -43,36 +45,35 @@ public:
     PreparedFile& operator=(const PreparedFile&) = delete;
 
     // Empty when the target was checked and the temporary is complete; else why not.
-    const std::string& error() const { return error_; }
+    [[nodiscard]] const std::string& error() const { return error_; }
 
     // Gets everything ready so that `replace` is one rename: a temporary that
     // needs a name for it gets one now. Empty on success, else the reason.
-    std::string stage();
+    [[nodiscard]] std::string stage();
 
     // Puts the new content under the target's name. With `keepOld` the old
     // file stays on disk until `finish` drops it or `restore` puts it back.
-    std::string replace(bool keepOld);
+    [[nodiscard]] std::string replace(bool keepOld);
 
     // Undoes `replace(true)`: the old file is back exactly as it was (a new
     // target is removed again). Empty on success, else the reason.
-    std::string restore();
+    [[nodiscard]] std::string restore();
 
     // Drops the old file kept by `replace(true)` and syncs the folder so the
     // rename survives a power cut. Empty on success, else the reason.
-    std::string finish();
+    [[nodiscard]] std::string finish();
 
     // The file that is really replaced: the target of a symbolic link.
-    const std::string& targetPath() const { return targetPath_; }
+    [[nodiscard]] const std::string& targetPath() const { return targetPath_; }
 
 private:
-    struct Platform;
-    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<PlatformFile> platform_;  // this system's way of taking each step
     std::string targetPath_;
     std::string error_;
 };
 
 // Replaces the file at `path` with `bytes`. Empty on success, else the reason;
 // on failure the file is as it was.
-std::string writeWholeFile(const std::string& path, std::string_view bytes, SaveMethods methods = {});
+[[nodiscard]] std::string writeWholeFile(const std::string& path, std::string_view bytes, SaveMethods methods = {});
 
 }  // namespace files

@@ -10,7 +10,7 @@
 
 #include "SaveMethodCases.h"
 #include "ScratchFolder.h"
-#include "level/WholeFileWriter.h"
+#include "files/WholeFileWriter.h"
 
 namespace {
 

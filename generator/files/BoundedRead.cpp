@@ -1,4 +1,4 @@
-#include "level/BoundedRead.h"
+#include "files/BoundedRead.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <memory>
 #include <system_error>
 
-#include "level/FileKinds.h"
-#include "level/NativePath.h"
+#include "files/FileKinds.h"
+#include "files/NativePath.h"
 
 #ifndef _WIN32
 #include <fcntl.h>

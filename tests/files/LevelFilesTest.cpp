@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Generator.h"
-#include "level/LevelFiles.h"
+#include "files/LevelFiles.h"
 
 namespace {
 

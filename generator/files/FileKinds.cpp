@@ -1,4 +1,4 @@
-#include "level/FileKinds.h"
+#include "files/FileKinds.h"
 
 #include <system_error>
 
