@@ -53,8 +53,8 @@ GenerationResult Generator::generateMap(std::string script, std::uint8_t players
     } else {
         result.outcome = state->status.failed ? RunOutcome::ScriptFailed : RunOutcome::Succeeded;
         result.resultText = state->status.text;
-        result.errorLine = state->failedLine;
-        if (state->failedLine > 0) result.failingLine = state->currentLine;
+        result.errorLine = state->errorLine;
+        if (state->errorLine > 0) result.errorLineText = state->currentLine;
     }
 
     const terrain::LandSurvey survey =

@@ -33,9 +33,6 @@ struct RunOptions {
 
 class Generator {
 public:
-    static constexpr int MaxScriptLines = 200;
-    static constexpr int MaxScriptChars = 32767;
-
     // `algorithms` are the grid-wide terrain kernels: the fast forms, or the
     // literal forms that tests and benchmarks compare them with.
     explicit Generator(const terrain::Algorithms& algorithms = terrain::fastAlgorithms) : algorithms_(&algorithms) {}

@@ -24,7 +24,7 @@ struct RunState {
 
     // The line being run and its parameters.
     int lineNumber = 0;
-    int failedLine = 0;       // the line the run failed on, 0 when none
+    int errorLine = 0;        // the line the run failed on, 0 when none
     std::string currentLine;  // normalised
     script::ParameterTable parameters;
 

@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "CheckedArithmetic.h"
+#include "Rounding.h"
 #include "placement/Placement.h"
-#include "script/ScriptNumbers.h"
 
 namespace placement {
 
@@ -23,7 +23,7 @@ constexpr int DensityDivisor = 100;
 
 // The rounded product of land cells and density, as a signed 32-bit number.
 std::int32_t roundedProduct(std::int16_t landCells, float density) {
-    const double rounded = script::roundHalfEven(static_cast<double>(landCells) * static_cast<double>(density));
+    const double rounded = numeric::roundHalfEven(static_cast<double>(landCells) * static_cast<double>(density));
     // Far outside 32 bits: refused before the conversion to a whole number.
     if (std::fabs(rounded) > 4.0e9) throw ScriptFault(ScriptFault::Kind::Overflow, "32-bit overflow");
     return checked::toInt32(static_cast<long long>(rounded));

@@ -3,8 +3,9 @@
 // here, which adds "Error on Line N - " and the normalised line.
 
 #include "CheckedArithmetic.h"
-#include "Generator.h"
+#include "GenerationResult.h"
 #include "script/Interpreter.h"
+#include "script/ScriptLimits.h"
 #include "script/ScriptLines.h"
 
 namespace script {
@@ -27,12 +28,11 @@ void processScript(std::string script, LineContext& context) {
     Progress& progress = context.run.progress;
     try {
         std::optional<std::vector<std::string>> lines;
-        if (script.size() <= static_cast<std::size_t>(Generator::MaxScriptChars))
-            lines = cutLines(script, Generator::MaxScriptLines);
+        if (script.size() <= MaxCharacters) lines = cutLines(script, MaxLines);
         if (!lines) {
             // Too long to cut: reported as a failure on the first line past the limit.
-            state.lineNumber = Generator::MaxScriptLines + 1;
-            checked::index(state.lineNumber, Generator::MaxScriptLines + 1);
+            state.lineNumber = MaxLines + 1;
+            checked::index(state.lineNumber, MaxLines + 1);
         }
 
         progress.log("Processing Script");
@@ -41,7 +41,7 @@ void processScript(std::string script, LineContext& context) {
         for (state.lineNumber = 1; state.lineNumber <= static_cast<int>(lines->size()); ++state.lineNumber) {
             if (!runLine(context, (*lines)[static_cast<std::size_t>(state.lineNumber - 1)])) {
                 status.fail("Unrecognised Command! ");
-                state.failedLine = state.lineNumber;
+                state.errorLine = state.lineNumber;
                 return;
             }
             if (status.failed) break;
@@ -60,7 +60,7 @@ void processScript(std::string script, LineContext& context) {
     } catch (const ScriptFault&) {
         // Falls through to the line report below.
     }
-    state.failedLine = state.lineNumber;
+    state.errorLine = state.lineNumber;
     status.text += "Error on Line " + std::to_string(state.lineNumber) + " - " + state.currentLine;
     status.failed = true;
 }

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "Generator.h"
 #include "files/LevelFiles.h"
 #include "script/CheckContext.h"
+#include "script/ScriptLimits.h"
 #include "script/ScriptLines.h"
 
 namespace script {
@@ -20,8 +20,6 @@ using check::RunState;
 
 // The interpreter's limits on what it cuts into lines, and the file reader's
 // on what it reads.
-constexpr int MaxLines = Generator::MaxScriptLines;
-constexpr std::size_t MaxCharacters = Generator::MaxScriptChars;
 constexpr std::size_t FileByteLimit = files::ScriptByteLimit;
 
 std::size_t editDistance(std::string_view a, std::string_view b) {

@@ -14,7 +14,4 @@ std::int16_t textToInt16(std::string_view text);
 std::int32_t textToInt32(std::string_view text);
 float textToSingle(std::string_view text);
 
-// Nearest whole number of a finite value, halves to the even neighbour.
-double roundHalfEven(double value);
-
 }  // namespace script

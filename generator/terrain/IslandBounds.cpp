@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "CheckedArithmetic.h"
+#include "Rounding.h"
 #include "level/LevelLayout.h"
-#include "script/ScriptNumbers.h"
 
 namespace terrain {
 
@@ -30,7 +30,7 @@ IslandBounds prepareIslandBounds(std::int16_t size, std::int16_t xMin, std::int1
 
     constexpr float pi = 3.1415925f;
     const float area = static_cast<float>(checked::mul16(size, size) / 4) * pi;
-    const auto targetArea = checked::toInt16(static_cast<long long>(script::roundHalfEven(area)));
+    const auto targetArea = checked::toInt16(static_cast<long long>(numeric::roundHalfEven(area)));
     return {xMin, yMin, xMax, yMax, size, targetArea};
 }
 
