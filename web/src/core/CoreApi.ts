@@ -114,6 +114,7 @@ export interface CellContents {
   y: number;
   height: number;
   objects: CellObject[];
+  readout: string; // "Cell 37, 90   height 212   reincarnation site of player 1", each kind named once
 }
 
 export interface CommandHelp {

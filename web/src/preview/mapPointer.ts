@@ -27,12 +27,6 @@ function pointIn(canvas: HTMLCanvasElement, event: MouseEvent): BoxPoint {
   return { u: event.clientX - box.left, v: event.clientY - box.top };
 }
 
-export function cellWords(core: CoreApi, level: Uint8Array, x: number, y: number): string {
-  const contents = core.cellAt(level, x, y);
-  const objects = [...new Set(contents.objects.map((object) => object.description))];
-  return [`Cell ${x}, ${y}`, `height ${contents.height}`, ...objects].join("   ");
-}
-
 export function attachMapPointer(options: MapPointerOptions): void {
   const { canvas, map } = options;
   let drag: { x: number; y: number } | null = null;
@@ -56,7 +50,7 @@ export function attachMapPointer(options: MapPointerOptions): void {
     const level = map.currentLevel;
     if (!point || !level) return options.onReadout("");
     const cell = map.cellAt(point);
-    options.onReadout(cellWords(options.core, level, cell.x, cell.y));
+    options.onReadout(options.core.cellAt(level, cell.x, cell.y).readout);
   };
 
   canvas.addEventListener("pointerdown", (event) => {

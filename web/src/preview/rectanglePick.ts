@@ -2,6 +2,7 @@
 // rectangle of the line under the cursor (where the core says that line's
 // rectangle values are), or is typed at the cursor on a line without one.
 // Either way it is one edit, undone by one undo.
+import { isolateHistory } from "@codemirror/commands";
 import type { EditorView } from "@codemirror/view";
 import type { CellRectangle, CoreApi } from "../core/CoreApi";
 
@@ -21,6 +22,7 @@ export function writeRectangle(view: EditorView, core: CoreApi, cells: CellRecta
     changes: change,
     selection: { anchor: change.from, head: change.from + insert.length },
     userEvent: "input.pick",
+    annotations: isolateHistory.of("full"),
     scrollIntoView: true,
   });
 }

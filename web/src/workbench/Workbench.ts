@@ -274,6 +274,7 @@ export class Workbench {
   }
 
   private scriptEdited(): void {
+    performance.mark("script-edit");
     this.document.edited(this.editor.text());
     // The address no longer describes the page: a reload must not bring the link's script back.
     if (location.hash) history.replaceState(null, "", location.pathname + location.search);
