@@ -3,8 +3,8 @@
 // The value's position is found the way a designer counts it: commas after
 // the '='.
 import { autocompletion, type CompletionContext, type CompletionResult } from "@codemirror/autocomplete";
-import { StateField, type EditorState } from "@codemirror/state";
-import { hoverTooltip, showTooltip, type Tooltip } from "@codemirror/view";
+import { StateEffect, StateField, type EditorState } from "@codemirror/state";
+import { EditorView, hoverTooltip, showTooltip, type Tooltip } from "@codemirror/view";
 import type { CommandHelp } from "../core/CoreApi";
 
 interface ValueAt {
@@ -63,12 +63,16 @@ function keywordCompletion(commands: readonly CommandHelp[]) {
   };
 }
 
+// The hint belongs to the cursor of an editor being typed in: it goes when the editor loses focus.
+const dropHint = StateEffect.define<null>();
+
 export function commandHelp(commands: readonly CommandHelp[]) {
   const byLetters = new Map(commands.map((command) => [command.keyword.slice(0, 2), command]));
 
   const hintAtCursor = StateField.define<readonly Tooltip[]>({
     create: () => [],
     update(hints, transaction) {
+      if (transaction.effects.some((effect) => effect.is(dropHint))) return [];
       if (!transaction.docChanged && !transaction.selection) return hints;
       // Only while the designer types or moves the cursor, not after a file is opened or a fix applied.
       const byDesigner = ["input.type", "delete", "select"].some((event) => transaction.isUserEvent(event));
@@ -86,5 +90,11 @@ export function commandHelp(commands: readonly CommandHelp[]) {
     return value ? { pos: position, create: () => ({ dom: parameterLine(value.command, value.index) }) } : null;
   });
 
-  return [autocompletion({ override: [keywordCompletion(commands)], icons: false }), hintAtCursor, hintOnHover];
+  const dropHintOnBlur = EditorView.domEventHandlers({
+    blur: (_event, view) => {
+      if (view.state.field(hintAtCursor).length) view.dispatch({ effects: dropHint.of(null) });
+    },
+  });
+
+  return [autocompletion({ override: [keywordCompletion(commands)], icons: false }), hintAtCursor, hintOnHover, dropHintOnBlur];
 }

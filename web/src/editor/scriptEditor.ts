@@ -14,6 +14,7 @@ import {
   highlightSpecialChars,
   keymap,
   lineNumbers,
+  tooltips,
 } from "@codemirror/view";
 import type { CoreApi, Diagnostic, Players } from "../core/CoreApi";
 import { applyQuickFix, checkerLint } from "./checkerLint";
@@ -51,6 +52,8 @@ export class ScriptEditor {
       checkerLint(options),
       commandHelp(commands),
       runMarks,
+      // In the page's body, so the panels around the editor never clip a tooltip.
+      tooltips({ parent: document.body }),
       keymap.of([{ key: "Mod-.", run: applyQuickFix }, ...defaultKeymap, ...historyKeymap, ...searchKeymap, ...lintKeymap]),
       EditorView.contentAttributes.of({ "aria-label": "Script", spellcheck: "false" }),
       EditorView.updateListener.of((update) => {

@@ -5,7 +5,7 @@ export interface PageAction {
   name: string; // the button's data-action
   description: string;
   keys: string; // "Ctrl+Enter", as shown
-  run: () => void;
+  run: (event?: KeyboardEvent | MouseEvent) => void; // the event, for actions that read Shift
   // Where the keys work: everywhere, or not while typing in a text box (the editor included).
   scope?: "page" | "outside-text";
   // Keys only when this says so (Stop only while something runs, so Esc keeps its other uses).

@@ -52,7 +52,7 @@ export function bindShortcuts(actions: readonly PageAction[]): void {
         if (action.scope === "outside-text" && typingInText(event.target)) continue;
         event.preventDefault();
         event.stopPropagation();
-        action.run();
+        action.run(event);
         return;
       }
     },
@@ -66,6 +66,6 @@ export function labelButtons(actions: readonly PageAction[]): void {
     for (const button of document.querySelectorAll<HTMLElement>(`[data-action="${action.name}"]`)) {
       button.title = `${action.description} (${action.keys})`;
       button.setAttribute("aria-keyshortcuts", action.keys.split(" / ").join(" ").replace(/Ctrl/g, "Control"));
-      if (button instanceof HTMLButtonElement && !button.getAttribute("role")) button.addEventListener("click", () => action.run());
+      if (button instanceof HTMLButtonElement && !button.getAttribute("role")) button.addEventListener("click", (event) => action.run(event));
     }
 }

@@ -23,7 +23,8 @@ export interface RunElements {
   resultLine: HTMLElement; // role="status"
   runState: HTMLElement;
   progressBar: HTMLProgressElement;
-  mapStats: HTMLElement;
+  mapStats: HTMLElement; // the statistics, or the phases while a run goes
+  timeTaken: HTMLElement;
   runLog: HTMLElement;
 }
 
@@ -47,7 +48,7 @@ export class RunController {
   private phases: string[] = [];
   private runningLine = 0;
   private failedLine = 0;
-  private statsBeforeRun = "";
+  private statsBeforeRun = { stats: "", time: "" }; // what the statistics box showed before the run
 
   constructor(
     private readonly elements: RunElements,
@@ -100,7 +101,12 @@ export class RunController {
     this.showIdle();
     this.elements.resultLine.textContent = StoppedText;
     this.elements.resultLine.classList.remove("stale");
-    this.elements.mapStats.textContent = this.statsBeforeRun;
+    this.showStatsBeforeRun();
+  }
+
+  private showStatsBeforeRun(): void {
+    this.elements.mapStats.textContent = this.statsBeforeRun.stats;
+    this.elements.timeTaken.textContent = this.statsBeforeRun.time;
   }
 
   // Each edit and player change restarts the pause; the run comes after it.
@@ -133,7 +139,8 @@ export class RunController {
     elements.generateButton.disabled = true;
     elements.stopButton.disabled = false;
     elements.seedBox.value = String(seed);
-    if (!elements.resultLine.classList.contains("stale")) this.statsBeforeRun = elements.mapStats.textContent ?? "";
+    if (!elements.resultLine.classList.contains("stale"))
+      this.statsBeforeRun = { stats: elements.mapStats.textContent ?? "", time: elements.timeTaken.textContent ?? "" };
     // A Live run replaces the result in a moment: the old one is greyed, not blanked, so typing does not flicker.
     if (live) elements.resultLine.classList.add("stale");
     else elements.resultLine.textContent = "";
@@ -149,7 +156,10 @@ export class RunController {
   private takeProgress(progress: Progress): void {
     if (progress.phase && this.phases[this.phases.length - 1] !== progress.phase) {
       this.phases.push(progress.phase);
-      if (!this.live) this.elements.mapStats.textContent = this.phases.join("\n");
+      if (!this.live) {
+        this.elements.mapStats.textContent = this.phases.join("\n");
+        this.elements.timeTaken.textContent = "";
+      }
     }
     this.elements.progressBar.value = progress.step;
     if (progress.line !== this.runningLine) {
@@ -187,11 +197,12 @@ export class RunController {
     elements.resultLine.dataset.outcome = result.outcome;
     elements.runLog.textContent = shownText(result.progressLog);
     if (result.outcome === "stopped") {
-      elements.mapStats.textContent = this.statsBeforeRun;
+      this.showStatsBeforeRun();
       return;
     }
     elements.seedBox.value = String(result.seed);
-    elements.mapStats.textContent = `${shownText(result.statsText)}\nTime Taken : ${seconds.toFixed(1)} second(s)`;
+    elements.mapStats.textContent = shownText(result.statsText);
+    elements.timeTaken.textContent = `Time Taken : ${seconds.toFixed(1)} second(s)`;
     this.failedLine = result.outcome === "script-failed" ? result.errorLine : 0;
     this.subjects.showRunLines(0, this.failedLine);
     this.subjects.showLevel(

@@ -34,6 +34,7 @@ export class Workbench {
   private readonly liveBox = byId("live", HTMLInputElement);
   private readonly resultLine = byId("resultLine", HTMLDivElement);
   private readonly mapStats = byId("mapStats", HTMLPreElement);
+  private readonly timeTaken = byId("timeTaken", HTMLParagraphElement);
   private readonly zoomLevel = byId("zoomLevel", HTMLOutputElement);
   private readonly canvas = byId("map", HTMLCanvasElement);
   private readonly tabs = new Tabs(byId("problemsTab", HTMLButtonElement).parentElement!);
@@ -89,6 +90,7 @@ export class Workbench {
         runState: byId("runState", HTMLSpanElement),
         progressBar: byId("runProgress", HTMLProgressElement),
         mapStats: this.mapStats,
+        timeTaken: this.timeTaken,
         runLog: byId("runLog", HTMLPreElement),
       },
       {
@@ -209,7 +211,12 @@ export class Workbench {
       { name: "openLevel", description: "Open a level file, with its header file", keys: "Ctrl+O", run: () => this.files.chooseLevel() },
       { name: "downloadLevel", description: "Download the level file and its header file", keys: "Ctrl+S", run: () => this.files.downloadLevel() },
       { name: "downloadPicture", description: "Download the map as a 384 × 384 PNG picture", keys: "Ctrl+Shift+P", run: () => this.files.downloadPicture() },
-      { name: "saveToFolder", description: "Save the level pair into a folder you pick, such as the game's levels folder; Shift to pick another folder", keys: "Ctrl+Alt+S", run: () => void this.files.saveToFolder() },
+      {
+        name: "saveToFolder",
+        description: "Save the level pair into the folder picked last, such as the game's levels folder; with Shift, pick another folder",
+        keys: "Ctrl+Alt+S / Ctrl+Alt+Shift+S",
+        run: (event) => void this.files.saveToFolder(event?.shiftKey ?? false),
+      },
       { name: "copyLink", description: "Copy a link that opens this script at this seed and player count", keys: "Ctrl+Shift+L", run: () => void this.copyLink() },
       { name: "testSeeds", description: "Test Seeds: run the script over many seeds", keys: "Alt+T", run: () => this.showSeedTest() },
       { name: "focusEditor", description: "Put the cursor in the script", keys: "Alt+E", run: () => this.editor.view.focus() },
@@ -315,6 +322,7 @@ export class Workbench {
     this.seedBox.value = "";
     this.resultLine.textContent = "";
     this.mapStats.textContent = "";
+    this.timeTaken.textContent = "";
   }
 
   // A seed of the test, shown in the workbench; a change of players is said, not done silently.

@@ -28,6 +28,8 @@ const CheckedScript = [
 ].join("\n");
 
 const SeaColour = [135, 156, 227];
+// The costliest island line there is, often enough to run for about a minute.
+const CostlyScript = Array(150).fill("ISLAND=200,3,32767,300,0,0,127,127").join("\n");
 
 let server: SiteServer;
 let browser: Browser;
@@ -58,7 +60,7 @@ describe("the workbench", () => {
     const { context, page } = await newWorkbench(browser, server.url);
     await idle(page);
     assert.match(await resultText(page), /\S/);
-    assert.match((await page.locator("#mapStats").textContent()) ?? "", /Time Taken : \d+\.\d second\(s\)/);
+    assert.match((await page.locator("#timeTaken").textContent()) ?? "", /^Time Taken : \d+\.\d second\(s\)$/);
     // Land is drawn in the desktop's colours, not only the sea.
     const landPixels = await page.locator("#map").evaluate((canvas: HTMLCanvasElement, sea) => {
       const pixels = canvas.getContext("2d")!.getImageData(0, 0, canvas.width, canvas.height).data;
@@ -144,6 +146,46 @@ describe("the workbench", () => {
     await context.close();
   });
 
+  it("zooms inside the map's box, around the pointer, and the page keeps its layout", async () => {
+    const { context, page } = await newWorkbench(browser, server.url);
+    const layout = () =>
+      page.evaluate(() => ["#map", "#editor", "#resultLine", ".toolbar"].map((selector) => JSON.stringify(document.querySelector(selector)!.getBoundingClientRect())));
+    const before = await layout();
+    const box = await mapBox(page);
+    await page.mouse.move(box.x + 150.5, box.y + 90.5);
+    const cell = await readout(page);
+    await page.keyboard.down("Control");
+    for (let step = 0; step < 5; ++step) await page.mouse.wheel(0, -100);
+    await page.keyboard.up("Control");
+    assert.equal(await page.locator("#map").getAttribute("data-zoom"), "8");
+    assert.equal(await page.locator("#zoomLevel").textContent(), "8 px/cell");
+    // The cell under the pointer stays under it.
+    await page.mouse.move(box.x + 150.5, box.y + 90.5);
+    assert.equal((await readout(page)).split("   ")[0], cell.split("   ")[0]);
+    assert.deepEqual(await layout(), before);
+    await page.keyboard.press("Alt+0");
+    assert.equal(await page.locator("#map").getAttribute("data-zoom"), "3");
+    await context.close();
+  });
+
+  it("is usable by keyboard: Tab leaves the editor, and every action names its keys", async () => {
+    const { context, page } = await newWorkbench(browser, server.url);
+    await idle(page);
+    const script = await editorText(page);
+    await page.locator(".cm-content").click();
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement?.closest(".cm-editor") === null), true);
+    assert.equal(await editorText(page), script);
+    const unnamed = await page
+      .locator("[data-action]")
+      .evaluateAll((controls) => controls.filter((control) => !/\(.+\)$/.test(control.getAttribute("title") ?? "")).map((control) => control.outerHTML));
+    assert.deepEqual(unnamed, []);
+    await page.keyboard.press("F1");
+    await page.locator("#keysDialog[open]").waitFor();
+    assert.ok((await page.locator("#keysTable tr").count()) > 20);
+    await context.close();
+  });
+
   it("writes a Shift-drag rectangle into the script, undoably, and refuses one across the map's edge", async () => {
     const { context, page } = await newWorkbench(browser, server.url);
     await typeScript(page, "PLAYERS=2\nISLAND=6,0,20,200,5,5,60,60\n");
@@ -187,7 +229,8 @@ describe("the workbench", () => {
   it("stops a run that would take minutes at once, and the next Generate works", async () => {
     const { context, page } = await newWorkbench(browser, server.url);
     await idle(page);
-    await typeScript(page, "ISLAND=200,3,32767,300,0,0,127,127");
+    await typeScript(page, CostlyScript);
+    await page.keyboard.press("Control+Home"); // the first lines in view, where the run starts
     await page.keyboard.press("Control+Enter");
     await page.locator("#runState", { hasText: "Running" }).waitFor();
     await page.locator(".cm-runningLine").waitFor();
