@@ -17,7 +17,7 @@ bool RunLine(LineContext& context, const std::string& rawLine) {
     const CommandSyntax* command = findCommand(state.currentLine);
     if (!command) return false;
     const std::string& source = command->valueInLineAsWritten ? rawLine : state.currentLine;
-    handlerFor(*command)(context, valueFrom(source, command->valueColumn));
+    handlerFor (*command)(context, valueFrom(source, command->valueColumn));
     return true;
 }
 
@@ -39,6 +39,7 @@ void ProcessScript(std::string script, LineContext& context) {
         progress.StepProgress();
 
         for (state.lineNumber = 1; state.lineNumber <= static_cast<int>(lines->size()); ++state.lineNumber) {
+            progress.setLine(state.lineNumber);
             if (!RunLine(context, (*lines)[static_cast<std::size_t>(state.lineNumber - 1)])) {
                 status.fail("Unrecognised Command! ");
                 state.failedLine = state.lineNumber;
@@ -50,6 +51,7 @@ void ProcessScript(std::string script, LineContext& context) {
             state.header = level::WriteHeader(state.headerValues, state.sites.players, context.carried.optionGO);
             status.text = GenerationResult::SucceededText;
             if (state.statsOn) {
+                progress.setLine(0);
                 progress.log("Calculating Stats");
                 state.survey = terrain::SurveyLand(state.heights, context.algorithms, [&] { progress.StepProgress(); });
                 state.statsText = terrain::StatisticsText(*state.survey, state.counts.wildies, state.counts.trees,
