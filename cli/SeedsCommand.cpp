@@ -3,16 +3,15 @@
 #include <iostream>
 #include <optional>
 
+#include "ExitCodes.h"
 #include "FileIO.h"
 #include "HtmlReport.h"
 #include "InterruptStop.h"
 #include "ProgressBar.h"
+#include "RunReport.h"
 #include "SweepArguments.h"
 #include "SweepOutput.h"
 #include "analysis/SeedSweep.h"
-
-#include "ExitCodes.h"
-#include "RunReport.h"
 
 namespace cli {
 
@@ -47,7 +46,8 @@ int runSeedsCommand(const SeedsOptions& options) {
     request.lastSeed = seeds->last;
     request.playerCounts = options.playerCounts;
     request.threads = options.jobs;
-    if (const std::string problem = request.problem(); !problem.empty()) return reportFailure("--seeds: " + problem, options.json);
+    if (const std::string problem = request.problem(); !problem.empty())
+        return reportFailure("--seeds: " + problem, options.json);
 
     analysis::SweepResult result;
     int stopSignal = 0;
@@ -74,7 +74,7 @@ int runSeedsCommand(const SeedsOptions& options) {
         summary["report"] = options.report.empty() ? nlohmann::json(nullptr) : nlohmann::json(options.report);
         printJson(summary);
     } else {
-        std::cout << sweepText(heading, result);
+        std::cout << analysis::sweepText(heading.script, request, result);
         if (!options.report.empty()) std::cout << "Report : " << options.report << '\n';
     }
     if (stopSignal != 0) return ExitSignalBase + stopSignal;
