@@ -50,6 +50,8 @@ export const storage = {
   setScript: (text: string): void => write("script", text),
   scriptName: (): string | null => read("scriptName"),
   setScriptName: (name: string | null): void => write("scriptName", name),
+  scriptFromLink: (): boolean => read("scriptFromLink") === "yes",
+  setScriptFromLink: (fromLink: boolean): void => write("scriptFromLink", fromLink ? "yes" : null),
   savedScript: (): string | null => read("savedScript"),
   setSavedScript: (text: string | null): void => write("savedScript", text),
   seed: (): number | null => seedFromText(read("seed")),

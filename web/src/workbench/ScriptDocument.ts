@@ -5,8 +5,12 @@ import { storage } from "../storage/settings";
 
 export const UntitledScript = "script.txt";
 
+// Where a script that came whole came from: a file of that name, the built-in example, or a share link.
+export type ScriptSource = { fileName: string } | "example" | "link";
+
 export class ScriptDocument {
   private name: string | null;
+  private fromLink: boolean;
   private savedText: string | null;
   private unsaved = false;
 
@@ -16,6 +20,7 @@ export class ScriptDocument {
     currentText: string,
   ) {
     this.name = storage.scriptName();
+    this.fromLink = storage.scriptFromLink();
     this.savedText = storage.savedScript();
     this.edited(currentText);
     window.addEventListener("beforeunload", (event) => {
@@ -39,21 +44,27 @@ export class ScriptDocument {
     this.show();
   }
 
-  // A text that came whole from somewhere that keeps it: a file, a link, the built-in example.
-  loaded(name: string | null, text: string): void {
-    this.name = name;
+  // A text that came whole from somewhere that keeps it, so nothing is lost by leaving it.
+  loaded(source: ScriptSource, text: string): void {
+    this.name = typeof source === "object" ? source.fileName : null;
+    this.fromLink = source === "link";
     this.savedText = text;
-    storage.setScriptName(name);
+    storage.setScriptName(this.name);
+    storage.setScriptFromLink(this.fromLink);
     storage.setSavedScript(text);
     this.edited(text);
   }
 
-  saved(name: string, text: string): void {
-    this.loaded(name, text);
+  saved(fileName: string, text: string): void {
+    this.loaded({ fileName }, text);
   }
 
   private show(): void {
-    this.nameLabel.textContent = this.name ? `Script - '${this.name}'` : "Script - the built-in example";
+    this.nameLabel.textContent = this.name
+      ? `Script - '${this.name}'`
+      : this.fromLink
+        ? "Script - from a link"
+        : "Script - the built-in example";
     this.unsavedMark.hidden = !this.unsaved;
     document.title = `${this.unsaved ? "● " : ""}${this.name ?? "Random Map Generator"}${this.name ? " - Random Map Generator" : ""}`;
   }

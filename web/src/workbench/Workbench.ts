@@ -24,7 +24,7 @@ import { SeedTestPanel } from "../seeds/SeedTestPanel";
 import { readShareHash, shareHash } from "../share/shareLink";
 import { FairnessTable } from "../stats/fairnessTable";
 import { storage } from "../storage/settings";
-import { ScriptDocument } from "./ScriptDocument";
+import { ScriptDocument, type ScriptSource } from "./ScriptDocument";
 
 export class Workbench {
   private readonly notice: Notice;
@@ -72,7 +72,7 @@ export class Workbench {
       onCursorLine: (line) => this.showEditedLine(line),
     });
     this.document = new ScriptDocument(byId("scriptName", HTMLSpanElement), byId("unsavedMark", HTMLSpanElement), this.editor.text());
-    if (storedScript === null) this.document.loaded(null, this.editor.text());
+    if (storedScript === null) this.document.loaded("example", this.editor.text());
 
     this.map = new MapView(this.canvas, core, settings.pixelsPerCell);
     this.map.showStartWords("Generate a level\n(Ctrl+Enter)");
@@ -128,7 +128,7 @@ export class Workbench {
       document: this.document,
       editor: () => this.editor.view,
       levelOnScreen: () => this.levelOnScreen,
-      loadScript: (name, text) => this.loadScript(name, text),
+      loadScript: (fileName, text) => this.loadScript({ fileName }, text),
       showOpenedLevel: (level) => this.showOpened(level),
     });
     actionButton("saveToFolder").hidden = !this.files.folderSaving;
@@ -164,7 +164,7 @@ export class Workbench {
   private openShareLink(): boolean {
     const shared = readShareHash(location.hash);
     if (!shared) return false;
-    this.loadScript(null, shared.script);
+    this.loadScript("link", shared.script);
     if (shared.players !== null) {
       this.players = shared.players;
       storage.setPlayers(shared.players);
@@ -289,9 +289,9 @@ export class Workbench {
     this.run.scheduleLive();
   }
 
-  private loadScript(name: string | null, text: string): void {
+  private loadScript(source: ScriptSource, text: string): void {
     this.editor.load(text);
-    this.document.loaded(name, text);
+    this.document.loaded(source, text);
     this.showEditedLine(this.editor.view.state.doc.line(1).text);
     this.seedTest.noteScriptChanged();
     this.run.scheduleLive();
@@ -299,7 +299,7 @@ export class Workbench {
 
   private newScript(): void {
     if (this.document.hasUnsavedEdits && !window.confirm("The script has edits that are not saved. Start a new script anyway?")) return;
-    this.loadScript(null, this.core.defaultScript());
+    this.loadScript("example", this.core.defaultScript());
   }
 
   private cyclePlayers(): void {
