@@ -146,9 +146,30 @@ export interface SweepSummary {
   succeeded: number;
   byPlayers: { requestedPlayers: number; runs: number; succeeded: number }[];
   failures: FailureGroup[]; // most frequent first, grouped as the tool's --seeds groups them
-  figures: { name: string; key: string; minimum: number; median: number; maximum: number }[];
+  figureRuns: number; // the succeeded runs the figures are of
+  figures: FigureSpread[]; // land, islands, highest land, wildies, trees, heads; empty when none succeeded
+  fairnessRuns: number; // the succeeded runs with two sites or more
+  fairness: FigureSpread[]; // the five weakest / strongest ratios over those runs
   leastFair: { seed: number; requestedPlayers: number; weakest: number }[];
-  text: string; // the summary as the tool's --seeds prints it
+  text: string; // the summary as the tool's --seeds prints it; its whole report when given the SweepRun
+}
+
+export interface FigureSpread {
+  name: string; // "Land", as the statistics word it
+  key: string; // "land"
+  minimum: number;
+  median: number;
+  maximum: number;
+}
+
+// What a seed test asked and how it went, for the heading and time lines of the tool's report.
+export interface SweepRun {
+  scriptName: string;
+  firstSeed: number;
+  lastSeed: number;
+  workers: number;
+  elapsedSeconds: number;
+  stopped: boolean;
 }
 
 export interface LevelPairCheck {
@@ -174,6 +195,6 @@ export interface CoreApi {
   headerNameFor(levelName: string): string;
   // One worker's share of a seed test, run on the calling thread.
   sweep(scriptText: string, players: Players[], firstSeed: number, lastSeed: number, onRow?: (row: SweepRow) => void): SweepRow[];
-  // The rows of every worker, merged, to the summary the tool prints.
-  summarizeSweep(scriptText: string, players: Players[], rows: SweepRow[]): SweepSummary;
+  // The rows of every worker, merged (in any order), to the summary the tool prints.
+  summarizeSweep(scriptText: string, players: Players[], rows: SweepRow[], run?: SweepRun): SweepSummary;
 }
