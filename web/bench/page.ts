@@ -40,18 +40,21 @@ const browser = await launchChromium();
 try {
   console.log(`Site: ${(siteBytes(siteFolder) / 1024).toFixed(0)} KiB in out/web`);
 
-  const firstPreviews: number[] = [];
+  // From navigation start: the page's core loaded, the generation worker's, the first level drawn.
+  const stages = ["core-ready", "generator-ready", "preview-drawn"];
+  const openings: number[][] = [];
   for (let opening = 0; opening < Openings; ++opening) {
     const { context, page } = await newWorkbench(browser, server.url);
-    firstPreviews.push(await page.evaluate(() => performance.getEntriesByName("preview-drawn")[0].startTime));
+    openings.push(await page.evaluate((names) => names.map((name) => performance.getEntriesByName(name)[0].startTime), stages));
     await context.close();
   }
-  console.log(`First preview after opening: median ${milliseconds(median(firstPreviews))} of ${Openings} openings (from navigation start)`);
+  const stageTimes = stages.map((name, index) => `${name} ${milliseconds(median(openings.map((times) => times[index])))}`);
+  console.log(`First preview after opening (median of ${Openings}, from navigation start): ${stageTimes.join(", ")}`);
 
   const { context, page } = await newWorkbench(browser, server.url);
   await page.locator("#live").check();
   console.log("Live mode, keystroke to new preview (the pause after typing included / the run and drawing alone):");
-  for (const example of readdirSync(join(repositoryFolder, "examples")).filter((name) => name.endsWith(".txt"))) {
+  for (const example of readdirSync(join(repositoryFolder, "examples")).filter((name) => name.endsWith(".txt") && name !== "CMakeLists.txt")) {
     const script = readFileSync(join(repositoryFolder, "examples", example), "latin1").replace(/\r\n/g, "\n");
     await setSeed(page, 7);
     await typeScript(page, script);

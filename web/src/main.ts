@@ -4,6 +4,7 @@ import { loadCore } from "./core/loadCore";
 import { byId } from "./layout/elements";
 import { Notice } from "./layout/notice";
 import { registerServiceWorker } from "./offline/registerServiceWorker";
+import { GenerationRunner } from "./run/GenerationRunner";
 import { Workbench } from "./workbench/Workbench";
 
 async function startPage(): Promise<void> {
@@ -11,8 +12,11 @@ async function startPage(): Promise<void> {
   const status = byId("resultLine", HTMLDivElement);
   status.textContent = "Loading the generator...";
   try {
+    // The generation worker loads its core while the page loads its own.
+    const runner = new GenerationRunner();
     const core = await loadCore();
-    await new Workbench(core, notice).start();
+    performance.mark("core-ready");
+    await new Workbench(core, runner, notice).start();
   } catch (error) {
     status.textContent = "";
     notice.show(`The generator could not be loaded in this browser: ${String(error)}`, "problem");

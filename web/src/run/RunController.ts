@@ -8,7 +8,7 @@
 import type { GenerationResult, Players, Progress } from "../core/CoreApi";
 import { newSeed, seedFromText } from "../core/seeds";
 import type { LevelOnScreen } from "../level/LevelOnScreen";
-import { GenerationRunner } from "./GenerationRunner";
+import type { GenerationRunner } from "./GenerationRunner";
 
 export const LivePauseMs = 300;
 const ClockTickMs = 100;
@@ -39,7 +39,6 @@ export interface RunSubjects {
 const shownText = (text: string) => text.replace(/\r\n/g, "\n");
 
 export class RunController {
-  private readonly runner: GenerationRunner;
   private started = 0;
   private clock = 0;
   private liveTimer = 0;
@@ -51,10 +50,11 @@ export class RunController {
   private statsBeforeRun = { stats: "", time: "" }; // what the statistics box showed before the run
 
   constructor(
+    private readonly runner: GenerationRunner,
     private readonly elements: RunElements,
     private readonly subjects: RunSubjects,
   ) {
-    this.runner = new GenerationRunner({
+    runner.connect({
       progress: (progress) => this.takeProgress(progress),
       finished: (result) => this.finish(result),
       unavailable: (message) => {

@@ -19,6 +19,7 @@ import type { LevelOnScreen } from "../level/LevelOnScreen";
 import { attachMapPointer } from "../preview/mapPointer";
 import { MapView } from "../preview/MapView";
 import { rectangleText, writeRectangle } from "../preview/rectanglePick";
+import type { GenerationRunner } from "../run/GenerationRunner";
 import { RunController } from "../run/RunController";
 import { SeedTestPanel } from "../seeds/SeedTestPanel";
 import { readShareHash, shareHash } from "../share/shareLink";
@@ -50,6 +51,7 @@ export class Workbench {
 
   constructor(
     private readonly core: CoreApi,
+    runner: GenerationRunner,
     notice: Notice,
   ) {
     this.notice = notice;
@@ -80,6 +82,7 @@ export class Workbench {
     this.attachMap();
 
     this.run = new RunController(
+      runner,
       {
         generateButton: actionButton("generate"),
         stopButton: actionButton("stop"),
@@ -154,6 +157,7 @@ export class Workbench {
   async start(): Promise<void> {
     this.resultLine.textContent = "";
     if (!(await this.run.ready)) return;
+    performance.mark("generator-ready");
     if (this.openShareLink()) return;
     const seed = storage.seed();
     if (seed !== null) this.run.generateWithSeed(seed);
