@@ -2,7 +2,7 @@
 // progress, then the summary as the core groups it (failures by result text,
 // the spread of the figures, the least fair seeds), with a small picture of
 // each seed it names. A click on a seed shows that run in the workbench.
-import type { CoreApi, Players, SweepSummary } from "../core/CoreApi";
+import type { CoreApi, FigureSpread, Players, SweepSummary } from "../core/CoreApi";
 import { PlayerChoices } from "../core/players";
 import { seedFromText } from "../core/seeds";
 import { storage } from "../storage/settings";
@@ -26,8 +26,22 @@ export interface SeedTestElements {
 export interface SeedTestSubjects {
   core: CoreApi;
   script: () => string;
+  scriptName: () => string;
   showRun: (seed: number, players: Players) => void;
   onUnavailable: (message: string) => void;
+}
+
+function spreadTable(spreads: FigureSpread[], shown: (value: number) => string): HTMLTableElement {
+  const table = document.createElement("table");
+  table.className = "figures";
+  table.innerHTML = "<thead><tr><th></th><th>Minimum</th><th>Median</th><th>Maximum</th></tr></thead>";
+  const body = table.appendChild(document.createElement("tbody"));
+  for (const spread of spreads) {
+    const row = body.appendChild(document.createElement("tr"));
+    for (const text of [spread.name, shown(spread.minimum), shown(spread.median), shown(spread.maximum)])
+      row.appendChild(document.createElement("td")).textContent = text;
+  }
+  return table;
 }
 
 const runWord = (count: number) => (count === 1 ? "1 run" : `${count} runs`);
@@ -103,12 +117,15 @@ export class SeedTestPanel {
       if (!elements.stopButton.disabled) elements.status.textContent = `${rows.length} of ${total} runs, ${rows.filter((row) => !row.ok).length} failed so far`;
     });
     this.finishRunning();
-    // Rows come back in the order the workers finish; the summary reads them in seed order.
-    const order = new Map(asked.players.map((players, index) => [players, index]));
-    const rows = outcome.rows.sort(
-      (first, second) => first.seed - second.seed || order.get(first.requestedPlayers as Players)! - order.get(second.requestedPlayers as Players)!,
-    );
-    const summary = this.subjects.core.summarizeSweep(this.subjects.core.withScriptLineEnds(asked.script), asked.players, rows);
+    const rows = outcome.rows;
+    const summary = this.subjects.core.summarizeSweep(this.subjects.core.withScriptLineEnds(asked.script), asked.players, rows, {
+      scriptName: this.subjects.scriptName(),
+      firstSeed: asked.firstSeed,
+      lastSeed: asked.lastSeed,
+      workers: this.pool.size,
+      elapsedSeconds: outcome.seconds,
+      stopped: outcome.stopped,
+    });
     const perSecond = outcome.seconds > 0 ? Math.round(rows.length / outcome.seconds) : rows.length;
     const runs = outcome.stopped ? `Stopped after ${rows.length} of ${total} runs` : runWord(rows.length);
     elements.status.textContent = `${runs}, ${summary.runs - summary.succeeded} failed, ${perSecond} runs per second`;
@@ -176,19 +193,12 @@ export class SeedTestPanel {
     }
 
     if (summary.figures.length) {
-      sections.push(heading("Figures of the succeeded runs"));
-      const table = document.createElement("table");
-      table.className = "figures";
-      table.innerHTML = "<thead><tr><th></th><th>Minimum</th><th>Median</th><th>Maximum</th></tr></thead>";
-      const body = table.appendChild(document.createElement("tbody"));
-      for (const figure of summary.figures) {
-        const row = body.appendChild(document.createElement("tr"));
-        for (const text of [figure.name, figure.minimum, figure.median, figure.maximum]) {
-          const cell = row.appendChild(document.createElement("td"));
-          cell.textContent = String(text);
-        }
-      }
-      sections.push(table);
+      sections.push(heading(`Figures of the ${summary.figureRuns} succeeded runs`));
+      sections.push(spreadTable(summary.figures, (value) => String(value)));
+    }
+    if (summary.fairness.length) {
+      sections.push(heading(`Weakest / strongest player, over ${summary.fairnessRuns} runs with two sites or more`));
+      sections.push(spreadTable(summary.fairness, (value) => value.toFixed(2)));
     }
 
     const asPrinted = document.createElement("details");

@@ -120,6 +120,7 @@ export class Workbench {
       {
         core,
         script: () => this.editor.text(),
+        scriptName: () => this.document.fileName,
         showRun: (seed, players) => this.showSweepRun(seed, players),
         onUnavailable: (message) => this.notice.show(`The seed test could not run: ${message}`, "problem"),
       },

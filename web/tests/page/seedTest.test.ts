@@ -53,11 +53,12 @@ describe("the seed test", () => {
       const folder = mkdtempSync(join(tmpdir(), "rmg-sweep-"));
       const scriptFile = join(folder, "failing.txt");
       writeFileSync(scriptFile, FailingScript.replace(/\n/g, "\r\n") + "\r\n");
-      const printed = spawnSync(tool, [scriptFile, "--seeds", "1-200"], { encoding: "utf8" }).stdout.split("\n");
-      // The tool's heading names the file and its last line the time; between them, the summary.
-      const summary = printed.slice(1, printed.findIndex((line) => line.startsWith("Time :")));
-      const shown = (await page.locator(".summary-text").textContent())!.split("\n").filter((line, index, lines) => index < lines.length - 1 || line);
-      assert.deepEqual(shown, summary);
+      // The same report, but for the file's name in the heading and the time taken.
+      const summaryOf = (report: string) => report.split("\n").slice(1).filter((line) => line && !line.startsWith("Time :"));
+      const printed = spawnSync(tool, [scriptFile, "--seeds", "1-200"], { encoding: "utf8" }).stdout;
+      const shown = (await page.locator(".summary-text").textContent())!;
+      assert.deepEqual(summaryOf(shown), summaryOf(printed));
+      assert.match(shown, /^Seed test of script\.txt: seeds 1-200, players \?, 200 runs on \d+ threads?\n/);
     }
 
     // The first seed of the largest group, with its picture, shown in the workbench.
