@@ -8,7 +8,7 @@ import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { cpus } from "node:os";
 import {
-  generate,
+  idle,
   launchChromium,
   levelCount,
   levelsDrawn,
@@ -76,8 +76,30 @@ try {
   }
   await page.locator("#live").uncheck();
 
-  await typeScript(page, readFileSync(join(repositoryFolder, "examples/archipelago.txt"), "latin1").replace(/\r\n/g, "\n"));
-  await generate(page);
+  // Stop: from the key to the page saying so, and on to the next level from the worker waiting beside.
+  await typeScript(page, Array(150).fill("ISLAND=200,3,32767,300,0,0,127,127").join("\n"));
+  await page.keyboard.press("Control+Enter");
+  await page.locator("#runState", { hasText: "Running" }).waitFor();
+  await page.waitForTimeout(500);
+  await page.evaluate(() => {
+    window.addEventListener("keydown", (event) => performance.mark("escape-pressed", { startTime: event.timeStamp }), { capture: true, once: true });
+  });
+  await page.keyboard.press("Escape");
+  await idle(page);
+  const archipelago = readFileSync(join(repositoryFolder, "examples/archipelago.txt"), "latin1").replace(/\r\n/g, "\n");
+  await typeScript(page, archipelago);
+  await page.evaluate(() => performance.clearMarks("preview-drawn"));
+  const levelsBefore = await levelCount(page);
+  await page.evaluate(() => {
+    performance.mark("generate-after-stop");
+    document.querySelector<HTMLButtonElement>('[data-action="generate"]')!.click();
+  });
+  await levelsDrawn(page, levelsBefore + 1);
+  const [pressed, stopped, asked, drawn] = await page.evaluate(() =>
+    ["escape-pressed", "stop-done", "generate-after-stop", "preview-drawn"].map((name) => performance.getEntriesByName(name).at(-1)!.startTime),
+  );
+  console.log(`Stop: ${milliseconds(stopped - pressed)} from Esc to the run ended and said; the next level ${milliseconds(drawn - asked)} after Generate`);
+
   await page.keyboard.press("Alt+T");
   await page.locator("#firstSeed").fill("1");
   await page.locator("#lastSeed").fill(String(SweepSeeds));

@@ -2,6 +2,8 @@
 // opens and works with no server. Pages are asked of the network first (a
 // new version shows as soon as it is served) and fall back to the cache; all
 // other files are named by their content, so the cached copy is always right.
+// A new version's worker waits until no tab uses the old one: an open page
+// may still ask for its own files, which the old cache keeps.
 
 export type {};
 declare const self: ServiceWorkerGlobalScope;
@@ -15,8 +17,7 @@ self.addEventListener("install", (event) => {
   event.waitUntil(
     caches
       .open(cacheName)
-      .then((cache) => cache.addAll(SITE_FILES))
-      .then(() => self.skipWaiting()),
+      .then((cache) => cache.addAll(SITE_FILES)),
   );
 });
 

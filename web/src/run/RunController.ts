@@ -97,11 +97,13 @@ export class RunController {
   }
 
   stop(): void {
+    performance.mark("stop-asked");
     if (!this.runner.stop()) return;
     this.showIdle();
     this.elements.resultLine.textContent = StoppedText;
     this.elements.resultLine.classList.remove("stale");
     this.showStatsBeforeRun();
+    performance.mark("stop-done");
   }
 
   private showStatsBeforeRun(): void {
