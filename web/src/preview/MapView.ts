@@ -80,8 +80,8 @@ export class MapView {
 
   // The whole map, unscrolled, at the smallest zoom.
   fit(): void {
-    this.scrollX = this.scrollY = 0;
     this.setZoom(MinZoom);
+    this.scrollX = this.scrollY = 0;
     this.draw();
   }
 

@@ -164,7 +164,10 @@ describe("the workbench", () => {
     assert.equal((await readout(page)).split("   ")[0], cell.split("   ")[0]);
     assert.deepEqual(await layout(), before);
     await page.keyboard.press("Alt+0");
-    assert.equal(await page.locator("#map").getAttribute("data-zoom"), "3");
+    assert.deepEqual(
+      await page.locator("#map").evaluate((map) => [map.dataset.zoom, map.dataset.scrollX, map.dataset.scrollY]),
+      ["3", "0", "0"],
+    );
     await context.close();
   });
 
