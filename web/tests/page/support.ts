@@ -11,7 +11,8 @@ import { fileURLToPath } from "node:url";
 import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
 
 export const webFolder = resolve(fileURLToPath(new URL("../..", import.meta.url)));
-export const siteFolder = resolve(webFolder, "../out/web");
+// The built site: where the test's registration says, else where the build writes it.
+export const siteFolder = resolve(process.env.RMG_SITE ?? resolve(webFolder, "../out/web"));
 export const repositoryFolder = resolve(webFolder, "..");
 
 // Long runs here are a few seconds at most; the waits allow for a loaded machine.
