@@ -25,10 +25,7 @@ export default defineConfig({
     chunkSizeWarningLimit: 4096,
     rollupOptions: { output: { assetFileNames } },
   },
-  plugins: [
-    iconsFrom(here("../packaging/icons"), "icons"),
-    serviceWorker(here("./src/offline/serviceWorker.ts")),
-  ],
+  plugins: [iconsFrom(here("../packaging/icons"), "icons"), serviceWorker(here("./src/offline/serviceWorker.ts"))],
   server: { host: "127.0.0.1" },
   preview: { host: "127.0.0.1" },
 });

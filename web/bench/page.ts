@@ -45,16 +45,22 @@ try {
   const openings: number[][] = [];
   for (let opening = 0; opening < Openings; ++opening) {
     const { context, page } = await newWorkbench(browser, server.url);
-    openings.push(await page.evaluate((names) => names.map((name) => performance.getEntriesByName(name)[0].startTime), stages));
+    openings.push(
+      await page.evaluate((names) => names.map((name) => performance.getEntriesByName(name)[0].startTime), stages),
+    );
     await context.close();
   }
-  const stageTimes = stages.map((name, index) => `${name} ${milliseconds(median(openings.map((times) => times[index])))}`);
+  const stageTimes = stages.map(
+    (name, index) => `${name} ${milliseconds(median(openings.map((times) => times[index])))}`,
+  );
   console.log(`First preview after opening (median of ${Openings}, from navigation start): ${stageTimes.join(", ")}`);
 
   const { context, page } = await newWorkbench(browser, server.url);
   await page.locator("#live").check();
   console.log("Live mode, keystroke to new preview (the pause after typing included / the run and drawing alone):");
-  for (const example of readdirSync(join(repositoryFolder, "examples")).filter((name) => name.endsWith(".txt") && name !== "CMakeLists.txt")) {
+  for (const example of readdirSync(join(repositoryFolder, "examples")).filter(
+    (name) => name.endsWith(".txt") && name !== "CMakeLists.txt",
+  )) {
     const script = readFileSync(join(repositoryFolder, "examples", example), "latin1").replace(/\r\n/g, "\n");
     await setSeed(page, 7);
     await typeScript(page, script);
@@ -67,7 +73,9 @@ try {
       await page.keyboard.press(edit % 2 ? "Backspace" : "Space");
       await levelsDrawn(page, before + 1);
       const [edited, started, drawn] = await page.evaluate(() =>
-        ["script-edit", "live-run-start", "live-preview-drawn"].map((name) => performance.getEntriesByName(name).at(-1)!.startTime),
+        ["script-edit", "live-run-start", "live-preview-drawn"].map(
+          (name) => performance.getEntriesByName(name).at(-1)!.startTime,
+        ),
       );
       withPause.push(drawn - edited);
       runOnly.push(drawn - started);
@@ -82,7 +90,10 @@ try {
   await page.locator("#runState", { hasText: "Running" }).waitFor();
   await page.waitForTimeout(500);
   await page.evaluate(() => {
-    window.addEventListener("keydown", (event) => performance.mark("escape-pressed", { startTime: event.timeStamp }), { capture: true, once: true });
+    window.addEventListener("keydown", (event) => performance.mark("escape-pressed", { startTime: event.timeStamp }), {
+      capture: true,
+      once: true,
+    });
   });
   await page.keyboard.press("Escape");
   await idle(page);
@@ -96,27 +107,43 @@ try {
   });
   await levelsDrawn(page, levelsBefore + 1);
   const [pressed, stopped, asked, drawn] = await page.evaluate(() =>
-    ["escape-pressed", "stop-done", "generate-after-stop", "preview-drawn"].map((name) => performance.getEntriesByName(name).at(-1)!.startTime),
+    ["escape-pressed", "stop-done", "generate-after-stop", "preview-drawn"].map(
+      (name) => performance.getEntriesByName(name).at(-1)!.startTime,
+    ),
   );
-  console.log(`Stop: ${milliseconds(stopped - pressed)} from Esc to the run ended and said; the next level ${milliseconds(drawn - asked)} after Generate`);
+  console.log(
+    `Stop: ${milliseconds(stopped - pressed)} from Esc to the run ended and said; the next level ${milliseconds(drawn - asked)} after Generate`,
+  );
 
   await page.keyboard.press("Alt+T");
   await page.locator("#firstSeed").fill("1");
   await page.locator("#lastSeed").fill(String(SweepSeeds));
   await page.locator("#sweepRun").click();
-  await page.waitForFunction(() => document.querySelector("#sweepStatus")?.getAttribute("data-runs-per-second"), undefined, { timeout: 600_000 });
+  await page.waitForFunction(
+    () => document.querySelector("#sweepStatus")?.getAttribute("data-runs-per-second"),
+    undefined,
+    { timeout: 600_000 },
+  );
   const pagePerSecond = Number(await page.locator("#sweepStatus").getAttribute("data-runs-per-second"));
   const workers = await page.evaluate(() => navigator.hardwareConcurrency);
-  console.log(`Seed test in the page: ${pagePerSecond.toFixed(1)} runs per second with ${workers} workers (${(pagePerSecond / workers).toFixed(1)} per worker), archipelago.txt, seeds 1-${SweepSeeds}`);
+  console.log(
+    `Seed test in the page: ${pagePerSecond.toFixed(1)} runs per second with ${workers} workers (${(pagePerSecond / workers).toFixed(1)} per worker), archipelago.txt, seeds 1-${SweepSeeds}`,
+  );
   await context.close();
 
   const tool = nativeTool();
   if (tool) {
     const started = performance.now();
     // A test with failing seeds ends with status 1; only its time matters here.
-    spawnSync(tool, [join(repositoryFolder, "examples/archipelago.txt"), "--seeds", `1-${SweepSeeds}`, "--jobs", String(workers)], { stdio: "ignore" });
+    spawnSync(
+      tool,
+      [join(repositoryFolder, "examples/archipelago.txt"), "--seeds", `1-${SweepSeeds}`, "--jobs", String(workers)],
+      { stdio: "ignore" },
+    );
     const nativePerSecond = SweepSeeds / ((performance.now() - started) / 1000);
-    console.log(`Native tool, same seeds, --jobs ${workers}: ${nativePerSecond.toFixed(1)} runs per second; the page runs at ${((100 * pagePerSecond) / nativePerSecond).toFixed(0)} % of it (${cpus().length} cores here)`);
+    console.log(
+      `Native tool, same seeds, --jobs ${workers}: ${nativePerSecond.toFixed(1)} runs per second; the page runs at ${((100 * pagePerSecond) / nativePerSecond).toFixed(0)} % of it (${cpus().length} cores here)`,
+    );
   } else {
     console.log("Native tool not found (set RMG_CLI): no side-by-side figure for the seed test");
   }

@@ -1,5 +1,5 @@
 // Seeds are the generator's 32-bit seeds: 0 to 4294967295.
-export const LargestSeed = 0xffffffff;
+const LargestSeed = 0xffffffff;
 
 export function seedFromText(text: string | null | undefined): number | null {
   const trimmed = (text ?? "").trim();

@@ -27,7 +27,9 @@ function toEditor(finding: Diagnostic, documentLength: number): EditorDiagnostic
     to: Math.min(from + finding.length, documentLength),
     severity: editorSeverity[finding.severity],
     message: finding.message,
-    source: finding.command ? `${finding.command}${finding.parameterName ? ` ${finding.parameterName}` : ""}` : undefined,
+    source: finding.command
+      ? `${finding.command}${finding.parameterName ? ` ${finding.parameterName}` : ""}`
+      : undefined,
     actions: finding.fix ? [quickFix(finding.fix)] : [],
   };
 }

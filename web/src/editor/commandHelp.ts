@@ -80,7 +80,14 @@ export function commandHelp(commands: readonly CommandHelp[]) {
       const selection = transaction.state.selection.main;
       const value = selection.empty ? valueAt(transaction.state, selection.head, byLetters) : null;
       if (!value) return [];
-      return [{ pos: selection.head, above: true, strictSide: false, create: () => ({ dom: parameterLine(value.command, value.index) }) }];
+      return [
+        {
+          pos: selection.head,
+          above: true,
+          strictSide: false,
+          create: () => ({ dom: parameterLine(value.command, value.index) }),
+        },
+      ];
     },
     provide: (field) => showTooltip.computeN([field], (state) => state.field(field)),
   });
@@ -96,5 +103,10 @@ export function commandHelp(commands: readonly CommandHelp[]) {
     },
   });
 
-  return [autocompletion({ override: [keywordCompletion(commands)], icons: false }), hintAtCursor, hintOnHover, dropHintOnBlur];
+  return [
+    autocompletion({ override: [keywordCompletion(commands)], icons: false }),
+    hintAtCursor,
+    hintOnHover,
+    dropHintOnBlur,
+  ];
 }

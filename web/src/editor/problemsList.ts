@@ -39,7 +39,10 @@ export class ProblemsList {
     button.addEventListener("click", () => {
       const view = this.editor();
       const at = Math.min(finding.offset, view.state.doc.length);
-      view.dispatch({ selection: { anchor: at, head: Math.min(at + finding.length, view.state.doc.length) }, scrollIntoView: true });
+      view.dispatch({
+        selection: { anchor: at, head: Math.min(at + finding.length, view.state.doc.length) },
+        scrollIntoView: true,
+      });
       view.focus();
     });
     return item;

@@ -8,7 +8,7 @@ export interface RunLines {
   failed: number;
 }
 
-export const setRunLines = StateEffect.define<RunLines>();
+const setRunLines = StateEffect.define<RunLines>();
 
 const runningLine = Decoration.line({ class: "cm-runningLine", attributes: { "data-run": "running" } });
 const failedLine = Decoration.line({ class: "cm-failedLine", attributes: { "data-run": "failed" } });
@@ -31,7 +31,8 @@ function decorate(state: EditorState, lines: RunLines): DecorationSet {
 export const runMarks = StateField.define<DecorationSet>({
   create: () => Decoration.none,
   update(marks, transaction) {
-    for (const effect of transaction.effects) if (effect.is(setRunLines)) return decorate(transaction.state, effect.value);
+    for (const effect of transaction.effects)
+      if (effect.is(setRunLines)) return decorate(transaction.state, effect.value);
     return marks.map(transaction.changes);
   },
   provide: (field) => EditorView.decorations.from(field),

@@ -54,7 +54,13 @@ export class ScriptEditor {
       runMarks,
       // In the page's body, so the panels around the editor never clip a tooltip.
       tooltips({ parent: document.body }),
-      keymap.of([{ key: "Mod-.", run: applyQuickFix }, ...defaultKeymap, ...historyKeymap, ...searchKeymap, ...lintKeymap]),
+      keymap.of([
+        { key: "Mod-.", run: applyQuickFix },
+        ...defaultKeymap,
+        ...historyKeymap,
+        ...searchKeymap,
+        ...lintKeymap,
+      ]),
       EditorView.contentAttributes.of({ "aria-label": "Script", spellcheck: "false" }),
       EditorView.updateListener.of((update) => {
         if (update.docChanged) options.onEdit();

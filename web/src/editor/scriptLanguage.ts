@@ -2,7 +2,13 @@
 // two letters that name a command, the rest of its keyword, numbers,
 // RND(a-b) ranges, text values, // comments, and a line whose command is
 // unknown. Which commands exist comes from the core's command table.
-import { HighlightStyle, LanguageSupport, StreamLanguage, syntaxHighlighting, type StringStream } from "@codemirror/language";
+import {
+  HighlightStyle,
+  LanguageSupport,
+  StreamLanguage,
+  syntaxHighlighting,
+  type StringStream,
+} from "@codemirror/language";
 import { tags } from "@lezer/highlight";
 import type { CommandHelp } from "../core/CoreApi";
 

@@ -28,7 +28,10 @@ export interface FileSubjects {
 }
 
 // What the File System Access API adds for saving one file; absent in many browsers.
-type SaveFilePicker = (options: { suggestedName: string; types: { description: string; accept: Record<string, string[]> }[] }) => Promise<FileSystemFileHandle>;
+type SaveFilePicker = (options: {
+  suggestedName: string;
+  types: { description: string; accept: Record<string, string[]> }[];
+}) => Promise<FileSystemFileHandle>;
 
 export class FileCommands {
   private readonly scriptPicker = byId("scriptPicker", HTMLInputElement);
@@ -77,10 +80,16 @@ export class FileCommands {
         notice.show(opened.message, "problem");
         return;
       case "script":
-        if (this.subjects.document.hasUnsavedEdits && !window.confirm(`The script has edits that are not saved. Open ${opened.name} instead?`))
+        if (
+          this.subjects.document.hasUnsavedEdits &&
+          !window.confirm(`The script has edits that are not saved. Open ${opened.name} instead?`)
+        )
           return;
         this.subjects.loadScript(opened.name, opened.text);
-        if (opened.cutAtLimit) notice.show(`${opened.name} is longer than 10000 bytes: only its first 10000 bytes are read, as the generator reads them.`);
+        if (opened.cutAtLimit)
+          notice.show(
+            `${opened.name} is longer than 10000 bytes: only its first 10000 bytes are read, as the generator reads them.`,
+          );
         else notice.clear();
         return;
       case "level":
@@ -109,14 +118,18 @@ export class FileCommands {
     const picker = (window as unknown as { showSaveFilePicker?: SaveFilePicker }).showSaveFilePicker;
     if (picker) {
       try {
-        const handle = await picker({ suggestedName: document.fileName, types: [{ description: "Random Map Scripts (*.TXT)", accept: { "text/plain": [".txt", ".TXT"] } }] });
+        const handle = await picker({
+          suggestedName: document.fileName,
+          types: [{ description: "Random Map Scripts (*.TXT)", accept: { "text/plain": [".txt", ".TXT"] } }],
+        });
         const writable = await handle.createWritable();
         await writable.write(bytes as Uint8Array<ArrayBuffer>);
         await writable.close();
         document.saved(handle.name, text);
         notice.show(`Saved ${handle.name}.`);
       } catch (error) {
-        if ((error as DOMException).name !== "AbortError") notice.show(`The script could not be saved: ${String(error)}`, "problem");
+        if ((error as DOMException).name !== "AbortError")
+          notice.show(`The script could not be saved: ${String(error)}`, "problem");
       }
       return;
     }
@@ -132,7 +145,8 @@ export class FileCommands {
 
   downloadLevel(): void {
     const shown = this.subjects.levelOnScreen();
-    if (!shown) return this.subjects.notice.show("There is no level yet: Generate one, or Open a level file.", "problem");
+    if (!shown)
+      return this.subjects.notice.show("There is no level yet: Generate one, or Open a level file.", "problem");
     const warning = !shown.header.length
       ? "The level on screen was opened without its header file: only the level file is downloaded."
       : shown.complete
@@ -147,7 +161,9 @@ export class FileCommands {
   }
 
   private showHeaderName(): void {
-    this.headerName.textContent = this.subjects.core.headerNameFor(withLevelExtension(this.nameBox.value || "LEVL0001.DAT"));
+    this.headerName.textContent = this.subjects.core.headerNameFor(
+      withLevelExtension(this.nameBox.value || "LEVL0001.DAT"),
+    );
   }
 
   private downloadPair(name: string): void {
@@ -159,12 +175,15 @@ export class FileCommands {
     this.lastLevelName = name;
     const number = numberOfLevelName(name);
     if (number !== null) storage.updateSettings({ nextLevelNumber: number + 1 });
-    this.subjects.notice.show(shown.header.length ? `${name} and ${header} are in your downloads.` : `${name} is in your downloads.`);
+    this.subjects.notice.show(
+      shown.header.length ? `${name} and ${header} are in your downloads.` : `${name} is in your downloads.`,
+    );
   }
 
   downloadPicture(): void {
     const shown = this.subjects.levelOnScreen();
-    if (!shown) return this.subjects.notice.show("There is no level yet: Generate one, or Open a level file.", "problem");
+    if (!shown)
+      return this.subjects.notice.show("There is no level yet: Generate one, or Open a level file.", "problem");
     const size = 128 * PicturePixelsPerCell;
     const canvas = document.createElement("canvas");
     canvas.width = canvas.height = size;
@@ -181,12 +200,18 @@ export class FileCommands {
     const shown = this.subjects.levelOnScreen();
     const { notice, core } = this.subjects;
     if (!shown) return notice.show("There is no level yet: Generate one, or Open a level file.", "problem");
-    if (!shown.complete && !window.confirm("The level on screen is from a run that did not finish, or has no header file. Save it anyway?")) return;
+    if (
+      !shown.complete &&
+      !window.confirm("The level on screen is from a run that did not finish, or has no header file. Save it anyway?")
+    )
+      return;
     try {
       const saved = await saveToFolder(shown.level, shown.header, (name) => core.headerNameFor(name), chooseAgain);
       if (!saved) return;
       this.lastLevelName = saved.levelName;
-      notice.show(`Saved ${saved.levelName}${shown.header.length ? ` and ${saved.headerName}` : ""} in ${saved.folder}.`);
+      notice.show(
+        `Saved ${saved.levelName}${shown.header.length ? ` and ${saved.headerName}` : ""} in ${saved.folder}.`,
+      );
     } catch (error) {
       notice.show(`Error Saving! ${String(error)}`, "problem");
     }

@@ -73,8 +73,11 @@ export async function saveToFolder(
 ): Promise<FolderSave | null> {
   const picker = (window as unknown as { showDirectoryPicker: FolderPicker }).showDirectoryPicker;
   let folder = choose ? null : await rememberedFolder();
-  if (folder && (await folder.queryPermission({ mode: "readwrite" })) !== "granted" &&
-      (await folder.requestPermission({ mode: "readwrite" })) !== "granted")
+  if (
+    folder &&
+    (await folder.queryPermission({ mode: "readwrite" })) !== "granted" &&
+    (await folder.requestPermission({ mode: "readwrite" })) !== "granted"
+  )
     folder = null;
   if (!folder) {
     try {

@@ -7,8 +7,8 @@
 import type { CoreApi } from "../core/CoreApi";
 import { ScriptByteLimit, scriptTextOf } from "./scriptBytes";
 
-export const LevelBytes = 192137;
-export const HeaderBytes = 616;
+const LevelBytes = 192137;
+const HeaderBytes = 616;
 
 export type Opened =
   | { kind: "script"; name: string; text: string; cutAtLimit: boolean }
@@ -48,7 +48,8 @@ export async function openFiles(core: CoreApi, files: readonly File[]): Promise<
   const levelFile = levels[0];
   const expectedHeader = core.headerNameFor(levelFile.name).toLowerCase();
   const headerFile =
-    headers.find((file) => file.name.toLowerCase() === expectedHeader) ?? (headers.length === 1 ? headers[0] : undefined);
+    headers.find((file) => file.name.toLowerCase() === expectedHeader) ??
+    (headers.length === 1 ? headers[0] : undefined);
   const level = await head(levelFile, LevelBytes + 1);
   const header = headerFile ? await head(headerFile, HeaderBytes + 1) : new Uint8Array(0);
   const check = core.checkLevelPair(level, header);

@@ -14,7 +14,12 @@ function parse(keys: string): KeyCombination {
   // "Alt++" ends in an empty part for the plus key itself.
   const key = parts[parts.length - 1] === "" ? "+" : parts[parts.length - 1];
   const modifiers = new Set(parts.slice(0, -1).map((part) => part.toLowerCase()));
-  return { control: modifiers.has("ctrl"), alt: modifiers.has("alt"), shift: modifiers.has("shift"), key: key.toLowerCase() };
+  return {
+    control: modifiers.has("ctrl"),
+    alt: modifiers.has("alt"),
+    shift: modifiers.has("shift"),
+    key: key.toLowerCase(),
+  };
 }
 
 // Alt and Shift change event.key on some layouts ("Alt+N" gives "ñ" on a Mac), so letters and digits go by their code.
@@ -37,7 +42,11 @@ function matches(event: KeyboardEvent, combination: KeyCombination): boolean {
 
 function typingInText(target: EventTarget | null): boolean {
   if (!(target instanceof HTMLElement)) return false;
-  return target.isContentEditable || target instanceof HTMLTextAreaElement || (target instanceof HTMLInputElement && !["checkbox", "button"].includes(target.type));
+  return (
+    target.isContentEditable ||
+    target instanceof HTMLTextAreaElement ||
+    (target instanceof HTMLInputElement && !["checkbox", "button"].includes(target.type))
+  );
 }
 
 export function bindShortcuts(actions: readonly PageAction[]): void {
@@ -66,6 +75,7 @@ export function labelButtons(actions: readonly PageAction[]): void {
     for (const button of document.querySelectorAll<HTMLElement>(`[data-action="${action.name}"]`)) {
       button.title = `${action.description} (${action.keys})`;
       button.setAttribute("aria-keyshortcuts", action.keys.split(" / ").join(" ").replace(/Ctrl/g, "Control"));
-      if (button instanceof HTMLButtonElement && !button.getAttribute("role")) button.addEventListener("click", (event) => action.run(event));
+      if (button instanceof HTMLButtonElement && !button.getAttribute("role"))
+        button.addEventListener("click", (event) => action.run(event));
     }
 }

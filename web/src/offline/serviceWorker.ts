@@ -14,11 +14,7 @@ const CachePrefix = "quenlor-rmg-";
 const cacheName = CachePrefix + SITE_VERSION;
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(
-    caches
-      .open(cacheName)
-      .then((cache) => cache.addAll(SITE_FILES)),
-  );
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(SITE_FILES)));
 });
 
 self.addEventListener("activate", (event) => {
@@ -26,7 +22,9 @@ self.addEventListener("activate", (event) => {
     caches
       .keys()
       .then((names) =>
-        Promise.all(names.filter((name) => name.startsWith(CachePrefix) && name !== cacheName).map((name) => caches.delete(name))),
+        Promise.all(
+          names.filter((name) => name.startsWith(CachePrefix) && name !== cacheName).map((name) => caches.delete(name)),
+        ),
       )
       .then(() => self.clients.claim()),
   );

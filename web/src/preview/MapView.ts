@@ -4,7 +4,7 @@
 // box shows, never the box, so the page around it keeps its layout.
 import type { CellRectangle, CoreApi } from "../core/CoreApi";
 
-export const MapCells = 128;
+const MapCells = 128;
 export const MinZoom = 3;
 export const MaxZoom = 8;
 const SeaColour = "rgb(135, 156, 227)";
@@ -155,7 +155,13 @@ export class MapView {
   }
 
   // A band of colour between two black lines stands out on sea and land alike.
-  private outline(context: CanvasRenderingContext2D, cells: CellRectangle, colour: string, width: number, height: number): void {
+  private outline(
+    context: CanvasRenderingContext2D,
+    cells: CellRectangle,
+    colour: string,
+    width: number,
+    height: number,
+  ): void {
     const zoom = this.zoom;
     const across = (cells.xMax - cells.xMin + 1) * zoom;
     const down = (cells.yMax - cells.yMin + 1) * zoom;

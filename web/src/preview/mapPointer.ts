@@ -18,7 +18,7 @@ export interface MapPointerOptions {
   onZoom: (pixelsPerCell: number) => void;
 }
 
-export const SeamRefusal = "A rectangle cannot cross the map's edge: pick it on one side of the seam.";
+const SeamRefusal = "A rectangle cannot cross the map's edge: pick it on one side of the seam.";
 const KeyScrollCells = 1;
 const KeyScrollCellsFast = 16;
 

@@ -10,7 +10,7 @@ import { newSeed, seedFromText } from "../core/seeds";
 import type { LevelOnScreen } from "../level/LevelOnScreen";
 import type { GenerationRunner } from "./GenerationRunner";
 
-export const LivePauseMs = 300;
+const LivePauseMs = 300;
 const ClockTickMs = 100;
 const StoppedText = "Generation stopped";
 

@@ -21,13 +21,19 @@ self.onmessage = async (event: MessageEvent<GenerationRequest>) => {
   const generator = await core;
   let sent: Progress | null = null;
   let sentAt = 0;
-  const result = generator.generate(generator.withScriptLineEnds(request.script), request.players, request.seed, (progress) => {
-    const now = performance.now();
-    if (sent && sent.phase === progress.phase && sent.line === progress.line && now - sentAt < ProgressInterval) return;
-    sent = { phase: progress.phase, step: progress.step, line: progress.line };
-    sentAt = now;
-    reply({ kind: "progress", id: request.id, progress: sent });
-  });
+  const result = generator.generate(
+    generator.withScriptLineEnds(request.script),
+    request.players,
+    request.seed,
+    (progress) => {
+      const now = performance.now();
+      if (sent && sent.phase === progress.phase && sent.line === progress.line && now - sentAt < ProgressInterval)
+        return;
+      sent = { phase: progress.phase, step: progress.step, line: progress.line };
+      sentAt = now;
+      reply({ kind: "progress", id: request.id, progress: sent });
+    },
+  );
   // Copies: the core's arrays may be views into its memory, which must not be handed away.
   const level = result.level.slice();
   const header = result.header.slice();

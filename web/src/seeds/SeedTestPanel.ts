@@ -100,7 +100,11 @@ export class SeedTestPanel {
   async run(): Promise<void> {
     const asked = this.request();
     if (typeof asked === "string" || this.running) return;
-    storage.updateSettings({ sweepFirstSeed: asked.firstSeed, sweepLastSeed: asked.lastSeed, sweepPlayers: asked.players });
+    storage.updateSettings({
+      sweepFirstSeed: asked.firstSeed,
+      sweepLastSeed: asked.lastSeed,
+      sweepPlayers: asked.players,
+    });
     this.tested = asked;
     this.running = true;
     const total = (asked.lastSeed - asked.firstSeed + 1) * asked.players.length;
@@ -114,18 +118,24 @@ export class SeedTestPanel {
     elements.stopButton.disabled = false;
     const outcome = await this.pool.run(asked, (rows) => {
       elements.progress.value = rows.length;
-      if (!elements.stopButton.disabled) elements.status.textContent = `${rows.length} of ${total} runs, ${rows.filter((row) => !row.ok).length} failed so far`;
+      if (!elements.stopButton.disabled)
+        elements.status.textContent = `${rows.length} of ${total} runs, ${rows.filter((row) => !row.ok).length} failed so far`;
     });
     this.finishRunning();
     const rows = outcome.rows;
-    const summary = this.subjects.core.summarizeSweep(this.subjects.core.withScriptLineEnds(asked.script), asked.players, rows, {
-      scriptName: this.subjects.scriptName(),
-      firstSeed: asked.firstSeed,
-      lastSeed: asked.lastSeed,
-      workers: this.pool.size,
-      elapsedSeconds: outcome.seconds,
-      stopped: outcome.stopped,
-    });
+    const summary = this.subjects.core.summarizeSweep(
+      this.subjects.core.withScriptLineEnds(asked.script),
+      asked.players,
+      rows,
+      {
+        scriptName: this.subjects.scriptName(),
+        firstSeed: asked.firstSeed,
+        lastSeed: asked.lastSeed,
+        workers: this.pool.size,
+        elapsedSeconds: outcome.seconds,
+        stopped: outcome.stopped,
+      },
+    );
     const perSecond = outcome.seconds > 0 ? Math.round(rows.length / outcome.seconds) : rows.length;
     const runs = outcome.stopped ? `Stopped after ${rows.length} of ${total} runs` : runWord(rows.length);
     elements.status.textContent = `${runs}, ${summary.runs - summary.succeeded} failed, ${perSecond} runs per second`;
@@ -145,7 +155,9 @@ export class SeedTestPanel {
     if (this.running || !this.tested || this.elements.results.childElementCount === 0) return;
     const changed = this.subjects.script() !== this.tested.script;
     this.elements.results.classList.toggle("outdated", changed);
-    this.elements.results.title = changed ? "The script has changed since this test: its seeds may now give other levels." : "";
+    this.elements.results.title = changed
+      ? "The script has changed since this test: its seeds may now give other levels."
+      : "";
   }
 
   private finishRunning(): void {
@@ -167,7 +179,10 @@ export class SeedTestPanel {
     const tally = document.createElement("p");
     tally.className = "tally";
     tally.textContent = summary.byPlayers
-      .map((count) => `${playersLabel(count.requestedPlayers as Players)} players: ${count.succeeded} of ${count.runs} succeeded`)
+      .map(
+        (count) =>
+          `${playersLabel(count.requestedPlayers as Players)} players: ${count.succeeded} of ${count.runs} succeeded`,
+      )
       .join(" · ");
     sections.push(tally);
 
@@ -189,7 +204,12 @@ export class SeedTestPanel {
 
     if (summary.leastFair.length) {
       sections.push(heading("Least fair, weakest player's share first"));
-      sections.push(this.runButtons(tested, summary.leastFair.map((run) => ({ ...run, note: run.weakest.toFixed(2) }))));
+      sections.push(
+        this.runButtons(
+          tested,
+          summary.leastFair.map((run) => ({ ...run, note: run.weakest.toFixed(2) })),
+        ),
+      );
     }
 
     if (summary.figures.length) {
@@ -212,7 +232,10 @@ export class SeedTestPanel {
     this.elements.results.replaceChildren(...sections);
   }
 
-  private runButtons(tested: SweepRequest, runs: { seed: number; requestedPlayers: number; note?: string }[]): HTMLElement {
+  private runButtons(
+    tested: SweepRequest,
+    runs: { seed: number; requestedPlayers: number; note?: string }[],
+  ): HTMLElement {
     const strip = document.createElement("div");
     strip.className = "runs";
     for (const run of runs) {
@@ -235,4 +258,3 @@ export class SeedTestPanel {
     return strip;
   }
 }
-

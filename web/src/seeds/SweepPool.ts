@@ -69,10 +69,12 @@ export class SweepPool {
         firstSeed: first,
         lastSeed: Math.min(request.lastSeed, first + range - 1),
       };
-      ranges.push(this.enqueue(task, (batch) => {
-        rows.push(...batch);
-        onProgress(rows);
-      }));
+      ranges.push(
+        this.enqueue(task, (batch) => {
+          rows.push(...batch);
+          onProgress(rows);
+        }),
+      );
     }
     const stopped = new Promise<"stopped">((resolve) => (this.stopRequested = () => resolve("stopped")));
     const ended = await Promise.race([Promise.all(ranges), stopped]);
@@ -100,7 +102,12 @@ export class SweepPool {
       this.queue.push({ task, onRows, settle });
       if (this.workers.length === 0)
         for (let count = 0; count < this.size; ++count)
-          this.workers.push(new PoolWorker(() => this.dispatch(), (message) => this.fail(message)));
+          this.workers.push(
+            new PoolWorker(
+              () => this.dispatch(),
+              (message) => this.fail(message),
+            ),
+          );
       this.dispatch();
     });
   }

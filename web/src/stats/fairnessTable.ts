@@ -40,7 +40,12 @@ export class FairnessTable {
     if (fairness.sites.length === 0) return this.clear("Fairness : no player sites");
     this.heading.textContent = `Fairness (within ${fairness.radius} cells of each site):`;
     const head = document.createElement("thead");
-    const titles = head.appendChild(row(Columns.map((column) => column.title), true));
+    const titles = head.appendChild(
+      row(
+        Columns.map((column) => column.title),
+        true,
+      ),
+    );
     Columns.forEach((column, index) => {
       (titles.children[index] as HTMLElement).title = column.tip + (index >= 2 ? RatioTip : "");
     });
@@ -61,7 +66,14 @@ export class FairnessTable {
     const ratios = fairness.ratios;
     const last = row(
       ratios
-        ? ["Weakest / strongest", twoDecimals(ratios.islandLand), twoDecimals(ratios.landNearby), twoDecimals(ratios.treesNearby), twoDecimals(ratios.wildiesNearby), twoDecimals(ratios.nearestRival)]
+        ? [
+            "Weakest / strongest",
+            twoDecimals(ratios.islandLand),
+            twoDecimals(ratios.landNearby),
+            twoDecimals(ratios.treesNearby),
+            twoDecimals(ratios.wildiesNearby),
+            twoDecimals(ratios.nearestRival),
+          ]
         : ["Weakest / strongest", "one site, nothing to compare"],
     );
     last.className = "ratios";

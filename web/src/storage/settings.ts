@@ -18,7 +18,7 @@ export interface KeptSettings {
   nextLevelNumber: number;
 }
 
-export const DefaultSettings: KeptSettings = {
+const DefaultSettings: KeptSettings = {
   keepSeed: false,
   live: false,
   pixelsPerCell: 3,

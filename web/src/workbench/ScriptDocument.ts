@@ -3,7 +3,7 @@
 // the page with such edits asks first.
 import { storage } from "../storage/settings";
 
-export const UntitledScript = "script.txt";
+const UntitledScript = "script.txt";
 
 // Where a script that came whole came from: a file of that name, the built-in example, or a share link.
 export type ScriptSource = { fileName: string } | "example" | "link";

@@ -45,7 +45,10 @@ export class Workbench {
   private readonly run: RunController;
   private readonly seedTest: SeedTestPanel;
   private readonly files: FileCommands;
-  private readonly fairness = new FairnessTable(byId("fairnessHeading", HTMLParagraphElement), byId("fairnessTable", HTMLTableElement));
+  private readonly fairness = new FairnessTable(
+    byId("fairnessHeading", HTMLParagraphElement),
+    byId("fairnessTable", HTMLTableElement),
+  );
   private levelOnScreen: LevelOnScreen | null = null;
   private cursorLine = 1;
 
@@ -63,7 +66,11 @@ export class Workbench {
     this.liveBox.checked = settings.live;
 
     const storedScript = storage.script();
-    const problems = new ProblemsList(byId("problems", HTMLUListElement), byId("problemCount", HTMLSpanElement), () => this.editor.view);
+    const problems = new ProblemsList(
+      byId("problems", HTMLUListElement),
+      byId("problemCount", HTMLSpanElement),
+      () => this.editor.view,
+    );
     this.editor = new ScriptEditor({
       parent: byId("editor", HTMLDivElement),
       text: storedScript ?? core.defaultScript(),
@@ -73,7 +80,11 @@ export class Workbench {
       onEdit: () => this.scriptEdited(),
       onCursorLine: (line) => this.showEditedLine(line),
     });
-    this.document = new ScriptDocument(byId("scriptName", HTMLSpanElement), byId("unsavedMark", HTMLSpanElement), this.editor.text());
+    this.document = new ScriptDocument(
+      byId("scriptName", HTMLSpanElement),
+      byId("unsavedMark", HTMLSpanElement),
+      this.editor.text(),
+    );
     if (storedScript === null) this.document.loaded("example", this.editor.text());
 
     this.map = new MapView(this.canvas, core, settings.pixelsPerCell);
@@ -203,35 +214,156 @@ export class Workbench {
     const outsideText = "outside-text" as const;
     const zoomTo = (pixelsPerCell: number) => this.showZoom(this.map.setZoom(pixelsPerCell));
     return [
-      { name: "generate", description: "Run the script in the editor", keys: "Ctrl+Enter", run: () => this.run.generate() },
-      { name: "stop", description: "Stop the running generation", keys: "Escape", run: () => this.run.stop(), when: () => this.run.running },
-      { name: "newSeed", description: "Generate with a new seed", keys: "Alt+N", run: () => this.run.generateWithNewSeed() },
-      { name: "focusSeed", description: "Type a seed (Enter generates with it)", keys: "Alt+S", run: () => this.seedBox.select() },
-      { name: "keepSeed", description: "Keep seed: Generate uses the seed in the box instead of a new one", keys: "Alt+K", run: () => this.keepSeedBox.click() },
-      { name: "live", description: "Live: regenerate with the seed in the box after each pause in editing", keys: "Alt+L", run: () => this.liveBox.click() },
-      { name: "players", description: "Player count: ? lets the script's PLAYERS line choose", keys: "Alt+P", run: () => this.cyclePlayers() },
-      { name: "newScript", description: "Start a new script from the built-in example", keys: "Alt+Shift+N", run: () => this.newScript() },
-      { name: "openScript", description: "Open a script file into the editor", keys: "Ctrl+Shift+O", run: () => this.files.chooseScript() },
-      { name: "saveScript", description: "Save the script in the editor", keys: "Ctrl+Shift+S", run: () => void this.files.saveScript() },
-      { name: "openLevel", description: "Open a level file, with its header file", keys: "Ctrl+O", run: () => this.files.chooseLevel() },
-      { name: "downloadLevel", description: "Download the level file and its header file", keys: "Ctrl+S", run: () => this.files.downloadLevel() },
-      { name: "downloadPicture", description: "Download the map as a 384 × 384 PNG picture", keys: "Ctrl+Shift+P", run: () => this.files.downloadPicture() },
+      {
+        name: "generate",
+        description: "Run the script in the editor",
+        keys: "Ctrl+Enter",
+        run: () => this.run.generate(),
+      },
+      {
+        name: "stop",
+        description: "Stop the running generation",
+        keys: "Escape",
+        run: () => this.run.stop(),
+        when: () => this.run.running,
+      },
+      {
+        name: "newSeed",
+        description: "Generate with a new seed",
+        keys: "Alt+N",
+        run: () => this.run.generateWithNewSeed(),
+      },
+      {
+        name: "focusSeed",
+        description: "Type a seed (Enter generates with it)",
+        keys: "Alt+S",
+        run: () => this.seedBox.select(),
+      },
+      {
+        name: "keepSeed",
+        description: "Keep seed: Generate uses the seed in the box instead of a new one",
+        keys: "Alt+K",
+        run: () => this.keepSeedBox.click(),
+      },
+      {
+        name: "live",
+        description: "Live: regenerate with the seed in the box after each pause in editing",
+        keys: "Alt+L",
+        run: () => this.liveBox.click(),
+      },
+      {
+        name: "players",
+        description: "Player count: ? lets the script's PLAYERS line choose",
+        keys: "Alt+P",
+        run: () => this.cyclePlayers(),
+      },
+      {
+        name: "newScript",
+        description: "Start a new script from the built-in example",
+        keys: "Alt+Shift+N",
+        run: () => this.newScript(),
+      },
+      {
+        name: "openScript",
+        description: "Open a script file into the editor",
+        keys: "Ctrl+Shift+O",
+        run: () => this.files.chooseScript(),
+      },
+      {
+        name: "saveScript",
+        description: "Save the script in the editor",
+        keys: "Ctrl+Shift+S",
+        run: () => void this.files.saveScript(),
+      },
+      {
+        name: "openLevel",
+        description: "Open a level file, with its header file",
+        keys: "Ctrl+O",
+        run: () => this.files.chooseLevel(),
+      },
+      {
+        name: "downloadLevel",
+        description: "Download the level file and its header file",
+        keys: "Ctrl+S",
+        run: () => this.files.downloadLevel(),
+      },
+      {
+        name: "downloadPicture",
+        description: "Download the map as a 384 × 384 PNG picture",
+        keys: "Ctrl+Shift+P",
+        run: () => this.files.downloadPicture(),
+      },
       {
         name: "saveToFolder",
-        description: "Save the level pair into the folder picked last, such as the game's levels folder; with Shift, pick another folder",
+        description:
+          "Save the level pair into the folder picked last, such as the game's levels folder; with Shift, pick another folder",
         keys: "Ctrl+Alt+S / Ctrl+Alt+Shift+S",
         run: (event) => void this.files.saveToFolder(event?.shiftKey ?? false),
       },
-      { name: "copyLink", description: "Copy a link that opens this script at this seed and player count", keys: "Ctrl+Shift+L", run: () => void this.copyLink() },
-      { name: "testSeeds", description: "Test Seeds: run the script over many seeds", keys: "Alt+T", run: () => this.showSeedTest() },
-      { name: "focusEditor", description: "Put the cursor in the script", keys: "Alt+E", run: () => this.editor.view.focus() },
-      { name: "focusMap", description: "Move to the map (arrow keys scroll it)", keys: "Alt+M", run: () => this.canvas.focus() },
-      { name: "nextProblem", description: "Go to the next problem in the script", keys: "F8", run: () => this.goToProblem(true) },
-      { name: "previousProblem", description: "Go to the previous problem in the script", keys: "Shift+F8", run: () => this.goToProblem(false) },
-      { name: "zoomIn", description: "Zoom in on the map", keys: "Alt+=", run: () => zoomTo(this.map.pixelsPerCell + 1) },
-      { name: "zoomOut", description: "Zoom out of the map", keys: "Alt+-", run: () => zoomTo(this.map.pixelsPerCell - 1) },
-      { name: "zoomFit", description: "Show the whole map", keys: "Alt+0", run: () => { this.map.fit(); this.showZoom(this.map.pixelsPerCell); } },
-      { name: "showKeys", description: "List every key of the page", keys: "F1", run: () => byId("keysDialog", HTMLDialogElement).showModal(), scope: outsideText },
+      {
+        name: "copyLink",
+        description: "Copy a link that opens this script at this seed and player count",
+        keys: "Ctrl+Shift+L",
+        run: () => void this.copyLink(),
+      },
+      {
+        name: "testSeeds",
+        description: "Test Seeds: run the script over many seeds",
+        keys: "Alt+T",
+        run: () => this.showSeedTest(),
+      },
+      {
+        name: "focusEditor",
+        description: "Put the cursor in the script",
+        keys: "Alt+E",
+        run: () => this.editor.view.focus(),
+      },
+      {
+        name: "focusMap",
+        description: "Move to the map (arrow keys scroll it)",
+        keys: "Alt+M",
+        run: () => this.canvas.focus(),
+      },
+      {
+        name: "nextProblem",
+        description: "Go to the next problem in the script",
+        keys: "F8",
+        run: () => this.goToProblem(true),
+      },
+      {
+        name: "previousProblem",
+        description: "Go to the previous problem in the script",
+        keys: "Shift+F8",
+        run: () => this.goToProblem(false),
+      },
+      {
+        name: "zoomIn",
+        description: "Zoom in on the map",
+        keys: "Alt+=",
+        run: () => zoomTo(this.map.pixelsPerCell + 1),
+      },
+      {
+        name: "zoomOut",
+        description: "Zoom out of the map",
+        keys: "Alt+-",
+        run: () => zoomTo(this.map.pixelsPerCell - 1),
+      },
+      {
+        name: "zoomFit",
+        description: "Show the whole map",
+        keys: "Alt+0",
+        run: () => {
+          this.map.fit();
+          this.showZoom(this.map.pixelsPerCell);
+        },
+      },
+      {
+        name: "showKeys",
+        description: "List every key of the page",
+        keys: "F1",
+        run: () => byId("keysDialog", HTMLDialogElement).showModal(),
+        scope: outsideText,
+      },
     ];
   }
 
@@ -282,7 +414,9 @@ export class Workbench {
     this.cursorLine = view.state.doc.lineAt(view.state.selection.main.head).number;
     const cells = this.core.rectangleOfLine(lineText);
     this.map.setEditedLine(cells);
-    byId("lineArea", HTMLSpanElement).textContent = cells ? `Line ${this.cursorLine} covers ${rectangleText(cells)}` : "";
+    byId("lineArea", HTMLSpanElement).textContent = cells
+      ? `Line ${this.cursorLine} covers ${rectangleText(cells)}`
+      : "";
   }
 
   private scriptEdited(): void {
@@ -303,7 +437,11 @@ export class Workbench {
   }
 
   private newScript(): void {
-    if (this.document.hasUnsavedEdits && !window.confirm("The script has edits that are not saved. Start a new script anyway?")) return;
+    if (
+      this.document.hasUnsavedEdits &&
+      !window.confirm("The script has edits that are not saved. Start a new script anyway?")
+    )
+      return;
     this.loadScript("example", this.core.defaultScript());
   }
 
@@ -359,7 +497,9 @@ export class Workbench {
     history.replaceState(null, "", hash);
     try {
       await navigator.clipboard.writeText(location.href);
-      this.notice.show(`Link copied: it opens this script at seed ${seed} with ${playersCaption(this.players).trim()}.`);
+      this.notice.show(
+        `Link copied: it opens this script at seed ${seed} with ${playersCaption(this.players).trim()}.`,
+      );
     } catch {
       this.notice.show("The link is in the address bar: copy it from there.");
     }

@@ -153,12 +153,25 @@ describe("files and links", () => {
     const result = await resultText(page);
     const levels = await levelCount(page);
     const cases = [
-      { files: [{ name: "LEVL0009.DAT", bytes: 100 }], message: /^LEVL0009\.DAT cannot be opened: The level file is 100 bytes; a level file is exactly 192137 bytes$/ },
-      { files: [{ name: "LEVL0009.DAT", bytes: 192137 }, { name: "LEVL0009.hdr", bytes: 20 }], message: /^LEVL0009\.DAT and LEVL0009\.hdr cannot be opened: The header file is 20 bytes/ },
+      {
+        files: [{ name: "LEVL0009.DAT", bytes: 100 }],
+        message: /^LEVL0009\.DAT cannot be opened: The level file is 100 bytes; a level file is exactly 192137 bytes$/,
+      },
+      {
+        files: [
+          { name: "LEVL0009.DAT", bytes: 192137 },
+          { name: "LEVL0009.hdr", bytes: 20 },
+        ],
+        message: /^LEVL0009\.DAT and LEVL0009\.hdr cannot be opened: The header file is 20 bytes/,
+      },
       { files: [{ name: "LEVL0009.hdr", bytes: 616 }], message: /is a header file/ },
     ];
     for (const { files, message } of cases) {
-      await page.locator("#levelPicker").setInputFiles(files.map(({ name, bytes }) => ({ name, mimeType: "application/octet-stream", buffer: Buffer.alloc(bytes) })));
+      await page
+        .locator("#levelPicker")
+        .setInputFiles(
+          files.map(({ name, bytes }) => ({ name, mimeType: "application/octet-stream", buffer: Buffer.alloc(bytes) })),
+        );
       await page.locator("#notice[data-kind='problem']").waitFor();
       assert.match(await shownMessage(page), message);
       await page.locator("#noticeClose").click();

@@ -4,7 +4,16 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import type { Browser } from "playwright-core";
-import { editorText, idle, launchChromium, levelsDrawn, newWorkbench, resultText, serveSite, type SiteServer } from "./support.ts";
+import {
+  editorText,
+  idle,
+  launchChromium,
+  levelsDrawn,
+  newWorkbench,
+  resultText,
+  serveSite,
+  type SiteServer,
+} from "./support.ts";
 
 let browser: Browser;
 
@@ -60,7 +69,9 @@ describe("offline", () => {
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       if (!navigator.serviceWorker.controller)
-        await new Promise((controlled) => navigator.serviceWorker.addEventListener("controllerchange", controlled, { once: true }));
+        await new Promise((controlled) =>
+          navigator.serviceWorker.addEventListener("controllerchange", controlled, { once: true }),
+        );
     });
     await server.stop();
     await page.reload();

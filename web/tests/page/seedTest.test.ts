@@ -7,7 +7,18 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import type { Browser } from "playwright-core";
-import { idle, launchChromium, levelCount, levelsDrawn, nativeTool, newWorkbench, resultText, serveSite, typeScript, type SiteServer } from "./support.ts";
+import {
+  idle,
+  launchChromium,
+  levelCount,
+  levelsDrawn,
+  nativeTool,
+  newWorkbench,
+  resultText,
+  serveSite,
+  typeScript,
+  type SiteServer,
+} from "./support.ts";
 
 // Two sites in small boxes on a few small islands: most seeds fail, on one line or the other.
 const FailingScript = [
@@ -42,11 +53,17 @@ describe("the seed test", () => {
     assert.equal(await page.locator("#sweepRunCount").textContent(), "200 runs");
     await page.locator("#sweepRun").click();
     await page.waitForFunction(() => document.querySelector("#sweepStatus")?.hasAttribute("data-runs-per-second"));
-    assert.match((await page.locator("#sweepStatus").textContent()) ?? "", /^200 runs, \d+ failed, \d+ runs per second$/);
+    assert.match(
+      (await page.locator("#sweepStatus").textContent()) ?? "",
+      /^200 runs, \d+ failed, \d+ runs per second$/,
+    );
 
     const groups = await page.locator(".failure-groups .group-title").allTextContents();
     assert.ok(groups.length >= 2, `groups: ${groups.join(" | ")}`);
-    assert.ok(groups.every((group) => /^\d+ × Insufficient land for SOR! Error on Line [34] - RSITE=/.test(group)), groups.join(" | "));
+    assert.ok(
+      groups.every((group) => /^\d+ × Insufficient land for SOR! Error on Line [34] - RSITE=/.test(group)),
+      groups.join(" | "),
+    );
 
     const tool = nativeTool();
     if (tool) {
@@ -54,7 +71,11 @@ describe("the seed test", () => {
       const scriptFile = join(folder, "failing.txt");
       writeFileSync(scriptFile, FailingScript.replace(/\n/g, "\r\n") + "\r\n");
       // The same report, but for the file's name in the heading and the time taken.
-      const summaryOf = (report: string) => report.split("\n").slice(1).filter((line) => line && !line.startsWith("Time :"));
+      const summaryOf = (report: string) =>
+        report
+          .split("\n")
+          .slice(1)
+          .filter((line) => line && !line.startsWith("Time :"));
       const printed = spawnSync(tool, [scriptFile, "--seeds", "1-200"], { encoding: "utf8" }).stdout;
       const shown = (await page.locator(".summary-text").textContent())!;
       assert.deepEqual(summaryOf(shown), summaryOf(printed));

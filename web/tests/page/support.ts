@@ -50,7 +50,10 @@ export async function serveSite(folder = siteFolder): Promise<SiteServer> {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": Types[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-cache" });
+    response.writeHead(200, {
+      "Content-Type": Types[extname(file)] ?? "application/octet-stream",
+      "Cache-Control": "no-cache",
+    });
     response.end(readFileSync(file));
   });
   server.listen(0, "127.0.0.1");
@@ -70,7 +73,14 @@ export async function launchChromium(): Promise<Browser> {
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     chromiumSandbox: false,
-    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+    args: [
+      "--disable-gpu",
+      "--disable-quic",
+      "--no-first-run",
+      "--disable-background-networking",
+      "--disable-component-update",
+      "--disable-sync",
+    ],
     timeout: Patience,
   });
 }
@@ -91,9 +101,13 @@ export async function levelCount(page: Page): Promise<number> {
 }
 
 export async function levelsDrawn(page: Page, count: number): Promise<void> {
-  await page.waitForFunction((wanted) => Number(document.querySelector("#map")?.getAttribute("data-levels") ?? 0) >= wanted, count, {
-    timeout: Patience,
-  });
+  await page.waitForFunction(
+    (wanted) => Number(document.querySelector("#map")?.getAttribute("data-levels") ?? 0) >= wanted,
+    count,
+    {
+      timeout: Patience,
+    },
+  );
 }
 
 export async function idle(page: Page): Promise<void> {
@@ -112,9 +126,9 @@ export async function typeScript(page: Page, text: string): Promise<void> {
 }
 
 export async function editorText(page: Page): Promise<string> {
-  return page.locator(".cm-content").evaluate((content) =>
-    [...content.querySelectorAll(".cm-line")].map((line) => line.textContent ?? "").join("\n"),
-  );
+  return page
+    .locator(".cm-content")
+    .evaluate((content) => [...content.querySelectorAll(".cm-line")].map((line) => line.textContent ?? "").join("\n"));
 }
 
 // Generates and waits for the new level on the map.

@@ -78,7 +78,9 @@ describe("the workbench", () => {
     await typeScript(page, CheckedScript);
     const findings = page.locator("#problems .finding.error");
     await findings.nth(1).waitFor();
-    const places = await findings.evaluateAll((buttons) => buttons.map((button) => [(button as HTMLElement).dataset.line, (button as HTMLElement).dataset.column]));
+    const places = await findings.evaluateAll((buttons) =>
+      buttons.map((button) => [(button as HTMLElement).dataset.line, (button as HTMLElement).dataset.column]),
+    );
     assert.deepEqual(places, [
       ["2", "1"],
       ["6", "23"],
@@ -88,7 +90,9 @@ describe("the workbench", () => {
     assert.deepEqual(marked, ["ILSAND", "40000"]);
     const markedLines = await page
       .locator(".cm-line")
-      .evaluateAll((lines) => lines.flatMap((line, index) => (line.querySelector(".cm-lintRange-error") ? [index + 1] : [])));
+      .evaluateAll((lines) =>
+        lines.flatMap((line, index) => (line.querySelector(".cm-lintRange-error") ? [index + 1] : [])),
+      );
     assert.deepEqual(markedLines, [2, 6]);
 
     // The checker's quick fix for the command, by its key; the value by hand.
@@ -149,7 +153,11 @@ describe("the workbench", () => {
   it("zooms inside the map's box, around the pointer, and the page keeps its layout", async () => {
     const { context, page } = await newWorkbench(browser, server.url);
     const layout = () =>
-      page.evaluate(() => ["#map", "#editor", "#resultLine", ".toolbar"].map((selector) => JSON.stringify(document.querySelector(selector)!.getBoundingClientRect())));
+      page.evaluate(() =>
+        ["#map", "#editor", "#resultLine", ".toolbar"].map((selector) =>
+          JSON.stringify(document.querySelector(selector)!.getBoundingClientRect()),
+        ),
+      );
     const before = await layout();
     const box = await mapBox(page);
     await page.mouse.move(box.x + 150.5, box.y + 90.5);
@@ -181,7 +189,11 @@ describe("the workbench", () => {
     assert.equal(await editorText(page), script);
     const unnamed = await page
       .locator("[data-action]")
-      .evaluateAll((controls) => controls.filter((control) => !/\(.+\)$/.test(control.getAttribute("title") ?? "")).map((control) => control.outerHTML));
+      .evaluateAll((controls) =>
+        controls
+          .filter((control) => !/\(.+\)$/.test(control.getAttribute("title") ?? ""))
+          .map((control) => control.outerHTML),
+      );
     assert.deepEqual(unnamed, []);
     await page.keyboard.press("F1");
     await page.locator("#keysDialog[open]").waitFor();
