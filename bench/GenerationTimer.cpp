@@ -3,14 +3,14 @@
 //
 //   generation_timer --scripts      [{"name", "script"}, ...] as JSON
 //   generation_timer INDEX RUNS     runs script INDEX with seeds 1..RUNS and
-//                                   prints the milliseconds per run
+//                                   prints the CPU milliseconds per run
 //
 // The node side runs the same scripts on the same seeds in the module, so the
 // two figures are the same work: a run and the fairness figures the page
 // gets with every level. Process start-up is in neither.
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -35,13 +35,12 @@ int main(int argc, char** argv) {
     if (index >= scripts.size() || runs == 0) return 2;
 
     std::size_t levelBytes = 0;  // read, so that no run can be left out
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     for (std::uint32_t seed = 1; seed <= runs; ++seed) {
         const GenerationResult result = Generator().GenerateMap(scripts[index].second, 0, RunOptions::withSeed(seed));
         levelBytes += result.level.size() + analysis::measureFairness(result.level).sites.size();
     }
-    const double milliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double milliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     std::printf("%.4f %zu\n", milliseconds / runs, levelBytes);
     return 0;
 }

@@ -2,13 +2,14 @@
 // in one run: the same scripts (generation_timer --scripts) on the same
 // seeds, natively in generation_timer and in the WebAssembly module under
 // node. Rounds take turns, native then WebAssembly, so a change in the
-// machine's load falls on both; each figure is the best of its rounds.
+// machine's load falls on both; each figure is the best of its rounds. The
+// figures are CPU time, which other work on a shared machine disturbs far
+// less than wall time (node's compiler threads are done after the warm-up).
 //
 //   node bench/web-generation.mjs GENERATION_TIMER RMG_CORE_MJS [RUNS]
 
 import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
-import { performance } from 'node:perf_hooks';
 import { pathToFileURL } from 'node:url';
 
 const [timer, corePath, runsText = '20'] = process.argv.slice(2);
@@ -17,7 +18,7 @@ if (!timer || !corePath) {
   process.exit(2);
 }
 const runs = Number(runsText);
-const Rounds = Number(process.env.ROUNDS ?? 3);
+const Rounds = 5;
 
 const { default: createRmgCore } = await import(pathToFileURL(resolve(corePath)).href);
 const core = await createRmgCore();
@@ -29,14 +30,15 @@ function nativeMilliseconds(index) {
 
 function moduleMilliseconds(script) {
   let levelBytes = 0;
-  const start = performance.now();
+  const start = process.cpuUsage();
   for (let seed = 1; seed <= runs; ++seed) levelBytes += core.generate(script, 0, seed).level.length;
-  const milliseconds = (performance.now() - start) / runs;
+  const used = process.cpuUsage(start);
+  const milliseconds = (used.user + used.system) / 1000 / runs;
   if (levelBytes !== runs * 192137) throw new Error('a run gave no level');
   return milliseconds;
 }
 
-console.log(`Generation, ${runs} runs a round (seeds 1-${runs}), best of ${Rounds} rounds, milliseconds per run`);
+console.log(`Generation, ${runs} runs a round (seeds 1-${runs}), best of ${Rounds} rounds, CPU milliseconds per run`);
 console.log(`${'script'.padEnd(24)}${'native'.padStart(10)}${'wasm'.padStart(10)}${'wasm / native'.padStart(16)}`);
 let logSum = 0;
 scripts.forEach(({ name, script }, index) => {
