@@ -25,8 +25,9 @@ std::string bytesOfArray(const val& array);
 // keeps points into the module's memory, which moves when it grows.
 val uint8ArrayOf(const std::string& bytes);
 
-// Ends the call with a JavaScript Error carrying `message`. Called only
-// before the call has made anything that needs freeing.
+// Ends the call with a JavaScript Error carrying `message`. The error skips
+// the module's own clean-up on its way out, so calls check what they are
+// given before they make anything large.
 [[noreturn]] void throwError(const std::string& message);
 
 // Checked numbers from the page: a player choice 0-4 and a 32-bit seed.
