@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     std::size_t levelBytes = 0;  // read, so that no run can be left out
     const std::clock_t start = std::clock();
     for (std::uint32_t seed = 1; seed <= runs; ++seed) {
-        const GenerationResult result = Generator().GenerateMap(scripts[index].second, 0, RunOptions::withSeed(seed));
+        const GenerationResult result = Generator().generateMap(scripts[index].second, 0, RunOptions::withSeed(seed));
         levelBytes += result.level.size() + analysis::measureFairness(result.level).sites.size();
     }
     const double milliseconds = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;

@@ -25,7 +25,7 @@ std::vector<PicturedRun> picturedRuns(const analysis::SweepRequest& request, con
     std::vector<PicturedRun> runs = runsToPicture(result, PicturesInReport);
     for (PicturedRun& run : runs) {
         std::string reason;
-        const std::string level = analysis::RunSweepSeed(request.script, run.row.seed, run.row.requestedPlayers).level;
+        const std::string level = analysis::runSweepSeed(request.script, run.row.seed, run.row.requestedPlayers).level;
         run.png = previewPngOf(level, reason).value_or(std::string());
     }
     return runs;
@@ -59,7 +59,7 @@ int runSeedsCommand(const SeedsOptions& options) {
             bar.update(progress.done, progress.total);
         };
         control.stop = interrupt.flag();
-        result = analysis::RunSeedSweep(request, control);
+        result = analysis::runSeedSweep(request, control);
         stopSignal = interrupt.signal();
     }
 

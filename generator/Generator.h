@@ -3,7 +3,7 @@
 // The random map generator: runs a level script and hands back the level.
 //
 //   Generator generator;
-//   GenerationResult result = generator.GenerateMap(script, players, RunOptions::withSeed(42));
+//   GenerationResult result = generator.generateMap(script, players, RunOptions::withSeed(42));
 //
 // A generator may be reused; what one run leaves for the next is only what the
 // script language carries over (ScriptCarryOver). Separate generators may run
@@ -20,8 +20,8 @@
 #include "terrain/TerrainAlgorithms.h"
 
 struct RunOptions {
-    std::optional<std::uint32_t> seed;  // from the clock when not given
-    ProgressCallback progress;          // at every progress step, on the generating thread
+    std::optional<std::uint32_t> seed;        // from the clock when not given
+    ProgressCallback progress;                // at every progress step, on the generating thread
     const std::atomic<bool>* stop = nullptr;  // set from any thread to end the run
 
     static RunOptions withSeed(std::uint32_t seed) {
@@ -41,7 +41,7 @@ public:
     explicit Generator(const terrain::Algorithms& algorithms = terrain::fastAlgorithms) : algorithms_(&algorithms) {}
 
     // Runs `script` for `players` (0 lets the script's PLAYERS line choose).
-    GenerationResult GenerateMap(std::string script, std::uint8_t players, const RunOptions& options = {});
+    GenerationResult generateMap(std::string script, std::uint8_t players, const RunOptions& options = {});
 
     const ScriptCarryOver& carriedOver() const { return carried_; }
 

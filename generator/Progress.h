@@ -19,7 +19,7 @@ struct ProgressReport {
 };
 using ProgressCallback = std::function<void(const ProgressReport&)>;
 
-// Thrown when the caller's stop flag is seen; caught by GenerateMap only.
+// Thrown when the caller's stop flag is seen; caught by generateMap only.
 struct RunStopped {};
 
 class Progress {
@@ -33,7 +33,7 @@ public:
     // The script line the next steps belong to; 0 for none.
     void setLine(int line) { line_ = line; }
     // One step of the bar: stops at MaxProgress, reports, then honours a stop.
-    void StepProgress();
+    void stepProgress();
     // For loops a script can stretch: cheap enough to call every iteration.
     void checkStop() const {
         if (stop_ && stop_->load(std::memory_order_relaxed)) throw RunStopped{};

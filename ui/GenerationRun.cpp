@@ -20,7 +20,7 @@ void GenerationRun::start(RunRequest request) {
         options.stop = &stopFlag_;
         options.progress = [this](const ProgressReport& step) { report(step); };
         auto result = std::make_shared<GenerationResult>(
-            generator_.GenerateMap(std::move(request.script), request.players, options));
+            generator_.generateMap(std::move(request.script), request.players, options));
         // Posted events die with this object, so a result never reaches a destroyed window.
         QMetaObject::invokeMethod(
             this, [this, result] { deliverResult(result); }, Qt::QueuedConnection);

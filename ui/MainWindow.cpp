@@ -54,7 +54,7 @@ MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts,
     preview.surface() = startPicture(pictureSize());
 
     state_.level.assign(level::ImageBytes, '\0');
-    DrawMap(levelPicture, state_.level);  // preview keeps the start picture until a map is shown
+    preview::drawMap(levelPicture, state_.level);  // preview keeps the start picture until a map is shown
     progressBar.hide();
     setZoom(settings_.zoom().value_or(MinZoom));
 

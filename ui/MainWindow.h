@@ -67,7 +67,6 @@ public:
     // dropped on the window.
     void openFile(const QString& path);
 
-
 signals:
     // After a generation has ended and the window shows its outcome.
     void generationFinished();
@@ -122,7 +121,7 @@ private:
     void showOutcome(const GenerationResult& result);
 
     int pictureSize() const;
-    // DrawMap into levelPicture, then the whole of it into preview, unscrolled.
+    // preview::drawMap into levelPicture, then the whole of it into preview, unscrolled.
     void showNewLevel();
     void showRolled(int sx, int sy);
     std::optional<QPoint> cellAt(float x, float y, bool clampToBox) const;
@@ -155,7 +154,7 @@ private:
     GenerationRun run_;
     bool replacing_ = false;          // the run being stopped is followed by another
     bool replacementIsLive_ = false;  // and that one comes from Live mode
-    bool liveRun_ = false;    // the run going or last ended came from Live mode
+    bool liveRun_ = false;            // the run going or last ended came from Live mode
     QDateTime runStarted_;
     QString reportBeforeRun_;  // what the report box showed for the level on screen
     std::string progressLog_;  // as of the last progress step
@@ -177,7 +176,7 @@ private:
     // The classic panel, at the window's top left.
     QWidget classicPanel{this};
     PreviewBox preview{&classicPanel};
-    // Off-screen drawing of the last DrawMap, never shown itself.
+    // Off-screen drawing of the last preview::drawMap, never shown itself.
     preview::Picture levelPicture{preview::PictureSize, preview::PictureSize};
     QPushButton openLevelButton{&classicPanel};
     QPushButton saveLevelButton{&classicPanel};

@@ -11,9 +11,9 @@
 #include <cmath>
 
 #include "CellReadout.h"
+#include "ClippedCopy.h"
 #include "MainWindow.h"
 #include "StartPicture.h"
-#include "SurfaceCopy.h"
 #include "WindowSettings.h"
 #include "WindowState.h"
 #include "level/LevelLayout.h"
@@ -152,7 +152,7 @@ void MainWindow::showRolled(int sx, int sy) {
 }
 
 void MainWindow::showNewLevel() {
-    DrawMap(levelPicture, state_.level, pixelsPerCell_);
+    preview::drawMap(levelPicture, state_.level, pixelsPerCell_);
     preview.surface() = levelPicture;
     showingStartPicture_ = false;
     shownScrollX_ = shownScrollY_ = 0;

@@ -1,4 +1,4 @@
-#include "CellContents.h"
+#include "analysis/CellContents.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "SweepText.h"
+#include "analysis/SweepText.h"
 
 #include <cstdio>
 
-#include "FigureWording.h"
+#include "analysis/FigureWording.h"
 
 namespace analysis {
 

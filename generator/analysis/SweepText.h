@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SeedSweep.h"
+#include "analysis/SeedSweep.h"
 
 namespace analysis {
 

@@ -1,6 +1,6 @@
-#include "LevelPairCheck.h"
+#include "level/LevelPairCheck.h"
 
-#include "LevelLayout.h"
+#include "level/LevelLayout.h"
 
 namespace level {
 

@@ -1,4 +1,4 @@
-#include "CommandHelp.h"
+#include "script/CommandHelp.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "CommandSyntax.h"
+#include "script/CommandSyntax.h"
 
 namespace script {
 

@@ -1,12 +1,12 @@
 // The rectangle is found through the command syntax: its four values are the
 // parameters that mean x, y, x, y, in that order.
 
-#include "LineRectangleSpan.h"
+#include "script/LineRectangleSpan.h"
 
 #include <vector>
 
-#include "CommandSyntax.h"
-#include "LineLayout.h"
+#include "script/CommandSyntax.h"
+#include "script/LineLayout.h"
 
 namespace script {
 

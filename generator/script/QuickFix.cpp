@@ -3,13 +3,13 @@
 // the one place that decides what is meant; the tests run every fix through
 // the checker to keep the two in step.
 
-#include "QuickFix.h"
+#include "script/QuickFix.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 
-#include "CommandSyntax.h"
+#include "script/CommandSyntax.h"
 
 namespace script {
 

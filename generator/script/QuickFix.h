@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "ScriptChecker.h"
+#include "script/ScriptChecker.h"
 
 namespace script {
 

@@ -1,10 +1,10 @@
-#include "ScriptNumbers.h"
+#include "script/ScriptNumbers.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
-#include "../CheckedArithmetic.h"
+#include "CheckedArithmetic.h"
 
 namespace script {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "../RandomSource.h"
-#include "../ScriptStatus.h"
+#include "RandomSource.h"
+#include "ScriptStatus.h"
 
 namespace script {
 
@@ -19,14 +19,14 @@ public:
 
     // Fills the table from a line's value. More than twelve values, or an RND
     // without its dash, sets the status text; the former also faults.
-    void ParseParameters(const std::string& value, ScriptStatus& status);
+    void parseParameters(const std::string& value, ScriptStatus& status);
 
     // Parameter k (1-based) drawn from its range, converted on first use.
-    std::int16_t DrawParameter(int k, RandomSource& random);
+    std::int16_t drawParameter(int k, RandomSource& random);
     // The low bound only: counts of islands, passes and objects.
-    std::int16_t CountParameter(int k) const;
+    std::int16_t countParameter(int k) const;
     // The low bound as a real number: densities.
-    float RealParameter(int k) const;
+    float realParameter(int k) const;
 
     // The texts as parsed, for tests and the checker's agreement.
     const std::string& lowText(int k) const { return entries_[static_cast<std::size_t>(k)].low; }

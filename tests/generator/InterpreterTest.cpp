@@ -1,4 +1,4 @@
-// Whole runs through GenerateMap: option commands, progress log and steps,
+// Whole runs through generateMap: option commands, progress log and steps,
 // RS lines beyond the player count, custom objects.
 
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ TEST(Interpreter, ProgressStepsNameTheLineTheyBelongTo) {
         const std::string log = report.log.substr(0, report.log.size() - 2);
         steps.emplace_back(log.substr(log.rfind('\n') + 1), report.line);
     };
-    Generator().GenerateMap(crlf({"STATS=ON", "// islands", "ISLAND=1,2,10,50,10,10,20,20", "SMOOTH=2"}), 1, options);
+    Generator().generateMap(crlf({"STATS=ON", "// islands", "ISLAND=1,2,10,50,10,10,20,20", "SMOOTH=2"}), 1, options);
     const std::vector<std::pair<std::string, int>> expected = {
         {"Processing Script", 0}, {"Creating Land/Lakes", 3}, {"Smoothing Land", 4}, {"Smoothing Land", 4}};
     ASSERT_GT(steps.size(), expected.size());
@@ -128,7 +128,7 @@ TEST(Interpreter, StatisticsAreSkippedAfterAFailingLine) {
 }
 
 // A run state whose only land is one cell, with a one-line script run on it
-// as GenerateMap runs it.
+// as generateMap runs it.
 class CustomObjectTest : public ::testing::Test {
 protected:
     void runOnLand(const std::string& line, int landX, int landY) {

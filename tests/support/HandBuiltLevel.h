@@ -22,10 +22,10 @@ public:
         return *this;
     }
     HandBuiltLevel& site(int player, int x, int y) {
-        return object(x, y, level::ReincarnationSiteRecord(static_cast<std::uint8_t>(player)));
+        return object(x, y, level::reincarnationSiteRecord(static_cast<std::uint8_t>(player)));
     }
-    HandBuiltLevel& tree(int x, int y) { return object(x, y, level::TreeRecord(1)); }
-    HandBuiltLevel& wildie(int x, int y) { return object(x, y, level::WildieRecord()); }
+    HandBuiltLevel& tree(int x, int y) { return object(x, y, level::treeRecord(1)); }
+    HandBuiltLevel& wildie(int x, int y) { return object(x, y, level::wildieRecord()); }
     HandBuiltLevel& record(int x, int y, int model, int type, int owner) {
         return object(x, y,
                       level::recordOf(static_cast<std::uint8_t>(model), static_cast<std::uint8_t>(type),
@@ -33,13 +33,13 @@ public:
     }
 
     std::string bytes() {
-        image_.WriteHeightArea(*heights_);
+        image_.writeHeightArea(*heights_);
         return image_.bytes();
     }
 
 private:
     HandBuiltLevel& object(int x, int y, const ObjectRecord& record) {
-        image_.AddObject(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), record, status_);
+        image_.addObject(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), record, status_);
         return *this;
     }
 

@@ -56,7 +56,7 @@ void SeedTestHostingTest::aChosenRunIsShownWithItsSeed() {
     QVERIFY(harness.control<QCheckBox>("keepSeedBox")->isChecked());
     QCOMPARE(harness.button("playersButton")->text(), QStringLiteral("2 Players"));
     Generator generator;
-    const GenerationResult expected = generator.GenerateMap(harness.script(), 2, RunOptions::withSeed(4242));
+    const GenerationResult expected = generator.generateMap(harness.script(), 2, RunOptions::withSeed(4242));
     QVERIFY(harness.state.level == expected.level);
     dialog->close();
 }

@@ -50,7 +50,7 @@ val resultOf(const GenerationResult& result) {
     object.set("statsText", textOf(result.statsText));
     object.set("statistics", statisticsOf(result.statistics));
     object.set("errorLine", result.errorLine);
-    object.set("failingLine", textOf(result.failingLine));
+    object.set("failingLine", textOf(result.errorLineText));
     object.set("seed", result.seed);
     object.set("players", result.players);
     object.set("progressLog", textOf(result.progressLog));
@@ -68,7 +68,7 @@ val generate(const std::u16string& scriptText, int players, double seed, const v
     if (!onProgress.isNull() && !onProgress.isUndefined())
         options.progress = [&onProgress](const ProgressReport& report) { onProgress(progressOf(report)); };
     const EditorText text(bytesOfText(scriptText));
-    return resultOf(Generator().GenerateMap(text.scriptText(), playerChoice, options));
+    return resultOf(Generator().generateMap(text.scriptText(), playerChoice, options));
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ val sweep(const std::u16string& scriptText, const val& players, double firstSeed
     analysis::SweepControl control;
     if (!onRow.isNull() && !onRow.isUndefined())
         control.progress = [&onRow](const analysis::SweepProgress& progress) { onRow(rowOf(progress.row)); };
-    return arrayOf(analysis::RunSeedSweep(request, control).rows, rowOf);
+    return arrayOf(analysis::runSeedSweep(request, control).rows, rowOf);
 }
 
 val spreadOf(const analysis::FigureSpread& figure) {
