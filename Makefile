@@ -4,6 +4,8 @@
 
 BUILD ?= build
 WINDOWS_BUILD ?= $(BUILD)-windows
+WEB_BUILD ?= $(BUILD)-web
+PORT ?= 8080
 JOBS ?= $(shell nproc)
 OUT ?= out
 
@@ -18,7 +20,7 @@ CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release \
 # on a machine without Qt has it off.
 WITH_WINDOW = -DRMG_BUILD_UI=ON
 
-.PHONY: run gui screenshots test test-sanitize fuzz bench package windows test-windows docs clean
+.PHONY: run gui screenshots test test-sanitize fuzz bench package windows test-windows docs clean web web-core serve
 
 deps-%:
 	@bash scripts/install-deps.sh $*
@@ -39,14 +41,18 @@ screenshots: deps-screenshots
 	cmake --build $(BUILD) -j $(JOBS) --target quenlor-rmg
 	bash scripts/screenshots.sh $(OUT)/screenshots
 
-test: deps-test
+# The browser workbench's tests (the WebAssembly module under node, the page
+# in headless Chromium) run in the same CTest run, on the site `make web` builds.
+test: deps-test web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DRMG_BUILD_TESTS=ON -DRMG_BUILD_BENCH=ON $(WITH_WINDOW)
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer;
+# the browser workbench's tests run the WebAssembly build, not these.
 test-sanitize: deps-test-sanitize
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRMG_SANITIZE=ON -DRMG_BUILD_BENCH=OFF $(WITH_WINDOW)
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRMG_SANITIZE=ON -DRMG_BUILD_BENCH=OFF \
+		-DRMG_BUILD_WEB_TESTS=OFF $(WITH_WINDOW)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 		UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
@@ -60,13 +66,15 @@ fuzz: deps-fuzz
 	bash scripts/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 # Builds the benchmarks, then runs them: fast terrain kernels against their
-# literal forms, generation time against the number of islands, and a seed
-# test's runs per second with one thread and with two.
-bench: deps-bench
+# literal forms, generation time against the number of islands, a seed
+# test's runs per second with one thread and with two, and generation in the
+# WebAssembly module under node against the native library.
+bench: deps-bench web-core
 	$(CONFIGURE) -DRMG_BUILD_BENCH=ON
-	cmake --build $(BUILD) -j $(JOBS) --target terrain_bench seed_sweep_bench
+	cmake --build $(BUILD) -j $(JOBS) --target terrain_bench seed_sweep_bench generation_timer
 	$(BUILD)/bench/terrain_bench
 	$(BUILD)/bench/seed_sweep_bench
+	node bench/web-generation.mjs $(BUILD)/bench/generation_timer web/generated/rmg-core.mjs
 
 # The Debian package, into $(BUILD) (its dependencies found by dpkg-shlibdeps).
 package: deps-package
@@ -88,8 +96,31 @@ test-windows: windows deps-test-windows
 	cmake --build $(BUILD) -j $(JOBS) --target quenlor-rmg-cli
 	bash scripts/windows-compare.sh $(WINDOWS_BUILD)/cli/quenlor-rmg-cli.exe $(BUILD)/cli/quenlor-rmg-cli
 
+# The browser workbench as static files in out/web/ (where the front end's
+# build writes them): the libraries compiled to WebAssembly by Debian's
+# emscripten into $(WEB_BUILD) (em++'s optimizer finds Debian's acorn through
+# NODE_PATH), copied to web/generated/; the front end's node modules from the
+# committed lock file, installed again only when the lock file changes (npm ci
+# refuses a package.json that no longer matches it); then its build.
+web: web-core
+	$(MAKE) web/node_modules/.package-lock.json
+	cd web && npm run build
+
+# The WebAssembly module alone, web/generated/rmg-core.mjs.
+web-core: deps-web
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DRMG_BUILD_WEB=ON
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web/node_modules/.package-lock.json: web/package-lock.json
+	cd web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+
+# Serves out/web/ on this machine only, until Ctrl+C.
+serve: web
+	@echo "Open http://127.0.0.1:$(PORT)/ in a browser (Ctrl+C stops the server)"
+	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory out/web
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(WINDOWS_BUILD) $(OUT)
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(WINDOWS_BUILD) $(WEB_BUILD) $(OUT) web/generated
 
 # The pictures of docs/scripting.md, drawn by the tool from the page's own
 # snippets; the snippet test in `make test` fails when they are out of date.

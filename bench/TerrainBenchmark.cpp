@@ -10,24 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "BenchScripts.h"
 #include "DefaultScript.h"
 #include "Generator.h"
 #include "LiteralTerrain.h"
 
 namespace {
 
-// Islands of mixed shapes over most of the map, lakes, ten smoothing passes
-// and the statistics.
-std::string heavyScript(int islands) {
-    return "STATS=ON\r\n"
-           "ISLAND=" +
-           std::to_string(islands) +
-           ",RND(0-2),RND(8-40),RND(40-400),RND(0-110),RND(0-110),RND(16-127),RND(16-127)\r\n"
-           "ISLAND=" +
-           std::to_string(islands / 10) +
-           ",RND(0-2),RND(4-12),0,RND(0-120),RND(0-120),RND(8-127),RND(8-127)\r\n"
-           "SMOOTH=10\r\n";
-}
+using bench::heavyScript;
 
 constexpr std::uint32_t seed = 20240601;
 

@@ -16,6 +16,7 @@
 #include "files/LevelFiles.h"
 #include "files/NativePath.h"
 #include "level/LevelLayout.h"
+#include "level/LevelPairCheck.h"
 
 namespace cli {
 
@@ -41,12 +42,8 @@ int runLevelCommand(const LevelOptions& options) {
     const files::BoundedRead read = files::readBounded(options.levelPath, level::ImageBytes);
     if (!read.ok()) return reportFailure("cannot read level " + options.levelPath + ": " + read.error, options.json);
     const std::string& level = read.bytes;
-    if (level.size() != level::ImageBytes)
-        return reportFailure("level " + options.levelPath + " is " +
-                                 (level.size() > level::ImageBytes ? "more than " + std::to_string(level::ImageBytes)
-                                                                   : std::to_string(level.size())) +
-                                 " bytes; a level file is exactly " + std::to_string(level::ImageBytes) + " bytes",
-                             options.json);
+    if (const std::string problem = level::levelSizeProblem(level.size()); !problem.empty())
+        return reportFailure("level " + options.levelPath + " " + problem, options.json);
 
     std::optional<std::string> headerPath;
     std::string header;

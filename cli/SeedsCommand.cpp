@@ -74,7 +74,7 @@ int runSeedsCommand(const SeedsOptions& options) {
         summary["report"] = options.report.empty() ? nlohmann::json(nullptr) : nlohmann::json(options.report);
         printJson(summary);
     } else {
-        std::cout << sweepText(heading, result);
+        std::cout << analysis::sweepText(heading.script, request, result);
         if (!options.report.empty()) std::cout << "Report : " << options.report << '\n';
     }
     if (stopSignal != 0) return ExitSignalBase + stopSignal;

@@ -1,7 +1,7 @@
 #pragma once
 
-// A seed test's summary as the tool prints it: text for people, one object
-// for --json with the same content.
+// A seed test's summary as the tool prints it for --json; the text for people
+// is the library's (analysis/SweepText.h), which the page shows too.
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
@@ -9,6 +9,7 @@
 
 #include "analysis/FigureWording.h"
 #include "analysis/SeedSweep.h"
+#include "analysis/SweepText.h"
 
 namespace cli {
 
@@ -18,13 +19,11 @@ struct SweepHeading {
     analysis::SweepRequest request;
 };
 
-using analysis::playersLabel;  // shared with the window
-// "12 (players ?)": one run of a seed test.
-std::string runLabel(const analysis::RunKey& run);
-// "1-4", "?,2": the player counts as asked.
-std::string playerCountsLabel(const std::vector<std::uint8_t>& playerCounts);
+// The report's words, shared with the window and the page.
+using analysis::playerCountsLabel;
+using analysis::playersLabel;
+using analysis::runLabel;
 
-std::string sweepText(const SweepHeading& heading, const analysis::SweepResult& result);
 nlohmann::json sweepJson(const SweepHeading& heading, const analysis::SweepResult& result);
 
 }  // namespace cli

@@ -12,6 +12,6 @@ void Progress::stepProgress() {
         steps_ = checked::add16(steps_, 1);
         percent_ = static_cast<std::uint8_t>(checked::mul16(steps_, 100) / MaxProgress);
     }
-    if (callback_) callback_(ProgressReport{text_, steps_, percent_});
+    if (callback_) callback_(ProgressReport{text_, steps_, percent_, line_});
     checkStop();
 }

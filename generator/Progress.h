@@ -15,6 +15,7 @@ struct ProgressReport {
     const std::string& log;  // one phase name per CR LF line
     int steps;
     int percent;
+    int line;  // the script line being run, 0 outside the lines (before the first, during the statistics)
 };
 using ProgressCallback = std::function<void(const ProgressReport&)>;
 
@@ -29,6 +30,8 @@ public:
 
     // Appends a phase name to the log.
     void log(const char* phase);
+    // The script line the next steps belong to; 0 for none.
+    void setLine(int line) { line_ = line; }
     // One step of the bar: stops at MaxProgress, reports, then honours a stop.
     void stepProgress();
     // For loops a script can stretch: cheap enough to call every iteration.
@@ -45,4 +48,5 @@ private:
     std::string text_;
     std::int16_t steps_ = 0;
     std::uint8_t percent_ = 0;
+    int line_ = 0;
 };

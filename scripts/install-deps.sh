@@ -18,8 +18,13 @@ packages_for() {
         # With the checkers of the desktop entry and the AppStream metadata.
         # libpng reads PNG files back and OpenSSL hashes the golden levels, in tests only;
         # Chromium opens a seed test's HTML report as a designer's browser would.
-        test | test-sanitize) echo "${window[@]}" libgtest-dev libbenchmark-dev libpng-dev libssl-dev desktop-file-utils appstream chromium ;;
-        bench) echo "${tool[@]}" libbenchmark-dev ;;
+        test-sanitize) echo "${window[@]}" libgtest-dev libbenchmark-dev libpng-dev libssl-dev desktop-file-utils appstream chromium ;;
+        # The browser workbench's tests need what `make web` needs; Chromium shows its page.
+        test) echo "$(packages_for test-sanitize)" "$(packages_for web)" ;;
+        # The WebAssembly build and the front end's node modules, its build and `make serve`.
+        web) echo "${build[@]}" emscripten nodejs npm python3 ;;
+        # With the WebAssembly module, which runs beside the native library.
+        bench) echo "${tool[@]}" libbenchmark-dev "$(packages_for web)" ;;
         fuzz) echo "${tool[@]}" clang libclang-rt-14-dev ;;
         # Chromium draws the seed test's HTML report for the README picture.
         screenshots) echo "${window[@]}" xvfb xauth xdotool imagemagick chromium ;;
@@ -35,7 +40,7 @@ packages_for() {
 }
 
 if [ $# -eq 0 ]; then
-    echo "Usage: $0 TARGET...  (run gui test test-sanitize bench fuzz screenshots package windows test-windows)" >&2
+    echo "Usage: $0 TARGET...  (run gui test test-sanitize bench fuzz screenshots package windows test-windows web)" >&2
     exit 2
 fi
 packages=()
@@ -48,9 +53,17 @@ for target in "$@"; do
     packages+=("${more[@]}")
 done
 
+# Node from its own packages (NodeSource and the like) brings npm inside its
+# nodejs package, and Debian's npm package would conflict with it: an npm
+# that runs counts as installed.
+installed() {
+    [ "$1" = npm ] && command -v npm >/dev/null 2>&1 && return 0
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+}
+
 missing=()
 for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    installed "$package" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

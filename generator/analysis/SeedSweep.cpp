@@ -67,10 +67,15 @@ public:
     SweepWorkers(const SweepRequest& request, const SweepControl& control)
         : request_(request), control_(control), total_(request.runCount()), rows_(total_) {}
 
+    // One worker runs on the calling thread: a browser worker that sweeps its
+    // own share of the seeds has no threads to start.
     void run(int threads) {
-        {
-            std::vector<std::jthread> workers;
+        if (threads == 1) {
+            work();
+        } else {
+            std::vector<std::thread> workers;
             for (int k = 0; k < threads; ++k) workers.emplace_back([this] { work(); });
+            for (std::thread& worker : workers) worker.join();
         }
         if (failure_) std::rethrow_exception(failure_);
     }

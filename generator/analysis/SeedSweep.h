@@ -34,7 +34,7 @@ struct SweepRequest {
     std::uint32_t firstSeed = 0;
     std::uint32_t lastSeed = 0;                 // included
     std::vector<std::uint8_t> playerCounts{0};  // each 0-4, no repeats; 0 lets the script choose
-    int threads = 0;                            // 0: one per core
+    int threads = 0;                            // 0: one per core; 1 runs on the calling thread
     int fairnessRadius = DefaultFairnessRadius;
 
     std::uint64_t runCount() const;

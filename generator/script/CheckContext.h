@@ -130,8 +130,8 @@ public:
     std::optional<Interval> drawn(const DrawnParameter& parameter, Chance chance);
     // A count below 1 makes the line do nothing: it is noted with
     // `nothingDone(count)`, and gives nothing either.
-    std::optional<int> lowCount(const countParameter& parameter, Chance chance, std::string (*nothingDone)(int count));
-    std::optional<float> lowReal(const realParameter& parameter, Chance chance);
+    std::optional<int> lowCount(const CountParameter& parameter, Chance chance, std::string (*nothingDone)(int count));
+    std::optional<float> lowReal(const RealParameter& parameter, Chance chance);
 
     // A coordinate that the generator clamps into the map without a word,
     // which the writer may not mean.

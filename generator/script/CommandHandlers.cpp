@@ -17,11 +17,11 @@ std::int16_t draw(LineContext& line, const DrawnParameter& parameter) {
     return line.state.parameters.drawParameter(parameter.position, line.run.random);
 }
 
-std::int16_t countOf(LineContext& line, const countParameter& parameter) {
+std::int16_t countOf(LineContext& line, const CountParameter& parameter) {
     return line.state.parameters.countParameter(parameter.position);
 }
 
-float realOf(LineContext& line, const realParameter& parameter) {
+float realOf(LineContext& line, const RealParameter& parameter) {
     return line.state.parameters.realParameter(parameter.position);
 }
 

@@ -27,7 +27,7 @@ struct Landscape {
 // Wildies and trees: the density is read, the rectangle drawn.
 struct Scatter {
     using enum ParameterMeaning;
-    static constexpr realParameter density{1, "density", Density, {0, 100}};
+    static constexpr RealParameter density{1, "density", Density, {0, 100}};
     static constexpr DrawnParameter xMin{2, "xMin", X, {0, 127}};
     static constexpr DrawnParameter yMin{3, "yMin", Y, {0, 127}};
     static constexpr DrawnParameter xMax{4, "xMax", X, {0, 127}};
@@ -39,7 +39,7 @@ struct Scatter {
 // Only the first corner is clamped into the map.
 struct Island {
     using enum ParameterMeaning;
-    static constexpr countParameter count{1, "count", Count, {1, 32767}};
+    static constexpr CountParameter count{1, "count", Count, {1, 32767}};
     static constexpr DrawnParameter shape{2, "shape", Shape, {0, 2}};
     static constexpr DrawnParameter size{3, "size", Size, {0, 127}};
     static constexpr DrawnParameter height{4, "height", Height, {0, 4095}};
@@ -67,7 +67,7 @@ struct Site {
 
 struct Smooth {
     using enum ParameterMeaning;
-    static constexpr countParameter passes{1, "passes", Count, {1, 32767}};
+    static constexpr CountParameter passes{1, "passes", Count, {1, 32767}};
     static constexpr std::array<Parameter, 1> list{passes};
 };
 
@@ -98,7 +98,7 @@ struct Head {
 // these ranges, for every try.
 struct Objects {
     using enum ParameterMeaning;
-    static constexpr countParameter count{1, "count", Count, {1, 2000}};
+    static constexpr CountParameter count{1, "count", Count, {1, 2000}};
     static constexpr DrawnParameter model{2, "model", Byte, {0, 255}};
     static constexpr DrawnParameter type{3, "type", Byte, {0, 255}};
     static constexpr DrawnParameter owner{4, "owner", Byte, {0, 255}};

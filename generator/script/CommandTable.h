@@ -88,8 +88,8 @@ struct ParameterReadAs : Parameter {
         : Parameter{place, shownName, reading, standsFor, useful} {}
 };
 using DrawnParameter = ParameterReadAs<ParameterRead::Drawn>;
-using countParameter = ParameterReadAs<ParameterRead::LowCount>;
-using realParameter = ParameterReadAs<ParameterRead::LowReal>;
+using CountParameter = ParameterReadAs<ParameterRead::LowCount>;
+using RealParameter = ParameterReadAs<ParameterRead::LowReal>;
 
 // The four parameters of a line's rectangle, in the order they are drawn.
 struct Corners {

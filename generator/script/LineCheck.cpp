@@ -265,7 +265,7 @@ std::optional<Interval> LineCheck::drawn(const DrawnParameter& parameter, Chance
     return results;
 }
 
-std::optional<int> LineCheck::lowCount(const countParameter& parameter, Chance chance,
+std::optional<int> LineCheck::lowCount(const CountParameter& parameter, Chance chance,
                                        std::string (*nothingDone)(int count)) {
     const int k = parameter.position;
     const ParameterPiece* given = piece(k);
@@ -288,7 +288,7 @@ std::optional<int> LineCheck::lowCount(const countParameter& parameter, Chance c
     return count;
 }
 
-std::optional<float> LineCheck::lowReal(const realParameter& parameter, Chance chance) {
+std::optional<float> LineCheck::lowReal(const RealParameter& parameter, Chance chance) {
     const int k = parameter.position;
     const ParameterPiece* given = piece(k);
     if (missing(k)) {

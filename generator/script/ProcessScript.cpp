@@ -39,6 +39,7 @@ void processScript(std::string script, LineContext& context) {
         progress.stepProgress();
 
         for (state.lineNumber = 1; state.lineNumber <= static_cast<int>(lines->size()); ++state.lineNumber) {
+            progress.setLine(state.lineNumber);
             if (!runLine(context, (*lines)[static_cast<std::size_t>(state.lineNumber - 1)])) {
                 status.fail("Unrecognised Command! ");
                 state.errorLine = state.lineNumber;
@@ -50,6 +51,7 @@ void processScript(std::string script, LineContext& context) {
             state.header = level::writeHeader(state.headerValues, state.sites.players, context.carried.optionGO);
             status.text = GenerationResult::SucceededText;
             if (state.statsOn) {
+                progress.setLine(0);
                 progress.log("Calculating Stats");
                 state.survey = terrain::surveyLand(state.heights, context.algorithms, [&] { progress.stepProgress(); });
                 state.statsText = terrain::statisticsText(*state.survey, state.counts.wildies, state.counts.trees,

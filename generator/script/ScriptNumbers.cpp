@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "CheckedArithmetic.h"
@@ -61,13 +62,26 @@ std::int16_t textToInt16(std::string_view text) { return checked::toInt16(rounde
 
 std::int32_t textToInt32(std::string_view text) { return checked::toInt32(roundedWhole(text)); }
 
+// The digits go to strtof with the point moved into an exponent
+// ("12.5" as "125e-1"): strtof rounds correctly on every C library this is
+// built with, and without a decimal point the C locale's choice of point
+// (which a window may have changed) cannot matter. libc++ 14, under
+// WebAssembly, has no floating-point std::from_chars; the rules below are
+// that function's: a value too large, or a non-zero value too small for any
+// float, is out of range, and subnormal results stand.
 float textToSingle(std::string_view text) {
-    splitDecimal(text);  // validates the form
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range) throw ScriptFault(ScriptFault::Kind::Overflow, "real overflow");
-    if (error != std::errc() || end != text.data() + text.size()) notANumber();
+    const DecimalText number = splitDecimal(text);
+    std::string digits;
+    digits.reserve(number.whole.size() + number.fraction.size() + 16);
+    if (number.negative) digits += '-';
+    digits.append(number.whole).append(number.fraction);
+    digits += 'e';
+    digits += std::to_string(-static_cast<long long>(number.fraction.size()));
+    const bool nonZero = digits.find_first_of("123456789") < digits.find('e');
+
+    const float value = std::strtof(digits.c_str(), nullptr);
+    if (std::isinf(value) || (value == 0.0f && nonZero))
+        throw ScriptFault(ScriptFault::Kind::Overflow, "real overflow");
     return value;
 }
 

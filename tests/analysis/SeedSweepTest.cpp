@@ -10,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -176,6 +177,16 @@ TEST(SeedSweep, AStopEndsTheTestWithTheRunsItFinished) {
     EXPECT_LT(result.rows.size(), request.runCount());
     EXPECT_EQ(result.summary.runs, result.rows.size());
     for (const auto& row : result.rows) EXPECT_EQ(row.outcome, RunOutcome::Succeeded);
+}
+
+// A browser worker has no threads to start: one worker's sweep must run where it is called.
+TEST(SeedSweep, OneThreadRunsOnTheCallingThread) {
+    analysis::SweepControl control;
+    std::set<std::thread::id> runners;
+    control.progress = [&](const analysis::SweepProgress&) { runners.insert(std::this_thread::get_id()); };
+    const analysis::SweepResult result = runSeedSweep(fickleRequest(1), control);
+    EXPECT_EQ(result.rows.size(), 60u);
+    EXPECT_EQ(runners, std::set<std::thread::id>{std::this_thread::get_id()});
 }
 
 TEST(SeedSweep, RequestsThatCannotRunAreRefused) {

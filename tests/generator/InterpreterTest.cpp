@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "PhaseHarness.h"
 #include "RunScript.h"
 
@@ -24,6 +28,22 @@ TEST(Interpreter, CommentsAndBlankLinesOnly) {
         EXPECT_EQ(at(run.header, i), want) << "header byte " << i;
     }
     EXPECT_EQ(run.level, std::string(192137, '\0'));
+}
+
+// A front end marks the line a run is on from the steps it reports.
+TEST(Interpreter, ProgressStepsNameTheLineTheyBelongTo) {
+    std::vector<std::pair<std::string, int>> steps;  // the phase logged last, the line
+    RunOptions options = RunOptions::withSeed(3);
+    options.progress = [&](const ProgressReport& report) {
+        const std::string log = report.log.substr(0, report.log.size() - 2);
+        steps.emplace_back(log.substr(log.rfind('\n') + 1), report.line);
+    };
+    Generator().generateMap(crlf({"STATS=ON", "// islands", "ISLAND=1,2,10,50,10,10,20,20", "SMOOTH=2"}), 1, options);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Processing Script", 0}, {"Creating Land/Lakes", 3}, {"Smoothing Land", 4}, {"Smoothing Land", 4}};
+    ASSERT_GT(steps.size(), expected.size());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.end(), steps.begin()));
+    EXPECT_EQ(steps.back(), std::make_pair(std::string("Calculating Stats"), 0));
 }
 
 TEST(Interpreter, EmptyScriptSucceeds) {

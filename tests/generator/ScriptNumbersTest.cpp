@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <optional>
+#include <random>
+#include <string>
 
 #include "Rounding.h"
 #include "ScriptFault.h"
@@ -56,6 +62,78 @@ TEST(TextToSingle, ReadsSignedDecimals) {
     EXPECT_THROW(script::textToSingle("1e5"), ScriptFault);
     EXPECT_THROW(script::textToSingle("1" + std::string(60, '0')), ScriptFault);
 }
+
+TEST(TextToSingle, OutOfRangeOnlyWhenNoFloatHoldsIt) {
+    EXPECT_EQ(script::textToSingle("0." + std::string(44, '0') + "1"), 0x1p-149f);  // the smallest subnormal
+    EXPECT_THROW(script::textToSingle("0." + std::string(46, '0') + "1"), ScriptFault);
+    EXPECT_EQ(script::textToSingle("-0." + std::string(80, '0')), 0.0f);
+    EXPECT_TRUE(std::signbit(script::textToSingle("-0")));
+    EXPECT_EQ(script::textToSingle("340282346638528859811704183484516925440"), 0x1.fffffep127f);
+    EXPECT_THROW(script::textToSingle("340282366920938463463374607431768211456"), ScriptFault);
+}
+
+std::string decimal(double value, int fractionDigits) {
+    char text[512];
+    std::snprintf(text, sizeof text, "%.*f", fractionDigits, value);
+    return text;
+}
+
+// A value exactly between two subnormal floats goes to the even one.
+// (libstdc++ 12's std::from_chars rounds some of these up.)
+TEST(TextToSingle, HalfwayBetweenSubnormalsGoesToEven) {
+    EXPECT_EQ(script::textToSingle(decimal(std::ldexp(2.5, -149), 200)), 0x1p-148f);
+    EXPECT_EQ(script::textToSingle(decimal(std::ldexp(1.5, -149), 200)), 0x1p-148f);
+    EXPECT_EQ(script::textToSingle(decimal(std::ldexp(6904308.5, -149), 200)), std::ldexp(6904308.0f, -149));
+}
+
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+// Where the standard library reads floats with std::from_chars (not libc++ 14,
+// which the WebAssembly build uses), the reading must agree with it on every
+// form a script can hold that it rounds correctly: short and long decimals,
+// exact midpoints between two normal floats (where rounding goes to even) and
+// values just off them, and values near the top of the range.
+
+std::optional<float> fromChars(const std::string& text) {
+    const std::string_view number = text.starts_with('+') ? std::string_view(text).substr(1) : text;
+    float value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<float> textToSingle(const std::string& text) {
+    try {
+        return script::textToSingle(text);
+    } catch (const ScriptFault&) {
+        return std::nullopt;
+    }
+}
+
+TEST(TextToSingle, AgreesWithFromCharsOnRandomDecimals) {
+    std::mt19937 random(20240601);
+    std::uniform_int_distribution<int> exponent(-125, 127);
+    std::uniform_int_distribution<int> digits(0, 60);
+    std::uniform_real_distribution<double> mantissa(1.0, 2.0);
+    for (int k = 0; k < 20000; ++k) {
+        const float near = static_cast<float>(std::ldexp(mantissa(random), exponent(random)));
+        const float next = std::nextafter(near, INFINITY);
+        if (!std::isfinite(next)) continue;
+        const double midpoint = (static_cast<double>(near) + static_cast<double>(next)) / 2;
+        const std::string exactMidpoint = decimal(midpoint, 200);
+        std::string signedMidpoint = decimal(midpoint, digits(random));
+        signedMidpoint.insert(0, 1, k % 2 ? '-' : '+');
+        for (const std::string& text :
+             {decimal(near, digits(random)), exactMidpoint, exactMidpoint + "0001", signedMidpoint}) {
+            const std::optional<float> expected = fromChars(text);
+            const std::optional<float> seen = textToSingle(text);
+            ASSERT_EQ(seen.has_value(), expected.has_value()) << text;
+            if (expected) {
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(*seen), std::bit_cast<std::uint32_t>(*expected)) << text;
+            }
+        }
+    }
+}
+#endif
 
 TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
     EXPECT_EQ(numeric::roundHalfEven(99.5), 100.0);

@@ -93,7 +93,7 @@ TEST(CommandHelp, UsageShowsTheValueOrTheParameterNames) {
 
 // A made-up command, ZAP=amount,x, in a table of its own.
 struct Zap {
-    static constexpr script::countParameter amount{1, "amount", script::ParameterMeaning::Count, {1, 9}};
+    static constexpr script::CountParameter amount{1, "amount", script::ParameterMeaning::Count, {1, 9}};
     static constexpr script::DrawnParameter x{2, "x", script::ParameterMeaning::X, {0, 127}};
     static constexpr std::array<script::Parameter, 2> list{amount, x};
 };

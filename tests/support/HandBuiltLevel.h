@@ -26,6 +26,11 @@ public:
     }
     HandBuiltLevel& tree(int x, int y) { return object(x, y, level::treeRecord(1)); }
     HandBuiltLevel& wildie(int x, int y) { return object(x, y, level::wildieRecord()); }
+    HandBuiltLevel& record(int x, int y, int model, int type, int owner) {
+        return object(x, y,
+                      level::recordOf(static_cast<std::uint8_t>(model), static_cast<std::uint8_t>(type),
+                                      static_cast<std::uint8_t>(owner)));
+    }
 
     std::string bytes() {
         image_.writeHeightArea(*heights_);
