@@ -15,14 +15,16 @@
 #include <string>
 
 #include "GenerationResult.h"
+#include "LineStart.h"
 #include "Progress.h"
 #include "RunState.h"
 #include "terrain/TerrainAlgorithms.h"
 
 struct RunOptions {
-    std::optional<std::uint32_t> seed;  // from the clock when not given
-    ProgressCallback progress;          // at every progress step, on the generating thread
+    std::optional<std::uint32_t> seed;        // from the clock when not given
+    ProgressCallback progress;                // at every progress step, on the generating thread
     const std::atomic<bool>* stop = nullptr;  // set from any thread to end the run
+    LineCallback lineStarted;                 // as each line starts, on the generating thread
 
     static RunOptions withSeed(std::uint32_t seed) {
         RunOptions options;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "../LineStart.h"
 #include "../RunServices.h"
 #include "../RunState.h"
 #include "../terrain/TerrainAlgorithms.h"
@@ -20,6 +21,7 @@ struct LineContext {
     RunServices& run;
     ScriptCarryOver& carried;
     const terrain::Algorithms& algorithms;
+    const LineCallback* lineStarted = nullptr;  // when the caller wants to know
 };
 
 // What a command does with its value; which command a line selects and where

@@ -39,6 +39,8 @@ void ProcessScript(std::string script, LineContext& context) {
         progress.StepProgress();
 
         for (state.lineNumber = 1; state.lineNumber <= static_cast<int>(lines->size()); ++state.lineNumber) {
+            if (context.lineStarted && *context.lineStarted)
+                (*context.lineStarted)({state.lineNumber, state.image.objectCount()});
             if (!RunLine(context, (*lines)[static_cast<std::size_t>(state.lineNumber - 1)])) {
                 status.fail("Unrecognised Command! ");
                 state.failedLine = state.lineNumber;
