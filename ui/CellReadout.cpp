@@ -5,8 +5,6 @@
 #include "level/LevelLayout.h"
 #include "level/ObjectRecords.h"
 
-namespace {
-
 QString describeObject(const level::StoredObject& object) {
     switch (object.kind()) {
         case level::ObjectKind::ReincarnationSite:
@@ -29,8 +27,6 @@ QString describeObject(const level::StoredObject& object) {
         .arg(object.type)
         .arg(object.owner);
 }
-
-}  // namespace
 
 // Every slot is read, as the preview draws every slot, so what is named is
 // what the map shows there.
