@@ -52,7 +52,7 @@ void LevelPanel::showLevel(const LevelDocument& level) {
         made = QStringLiteral("%1, players %2, script %3")
                    .arg(origin->seed)
                    .arg(QString::fromStdString(analysis::playersLabel(origin->players)),
-                        origin->scriptPath.isEmpty() ? QStringLiteral("not saved")
+                        origin->scriptPath.isEmpty() ? QStringLiteral("not in a file")
                                                      : QFileInfo(origin->scriptPath).fileName());
     }
     summary_.setText(

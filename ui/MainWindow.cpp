@@ -218,7 +218,8 @@ void MainWindow::restoreLayout() {
     const QRect screenArea = screen()->availableGeometry();
     resize(DefaultSize.boundedTo(screenArea.size() * 9 / 10));
     move(screenArea.center() - rect().center());
-    resizeDocks({&runDock_, &scriptDock_}, {200, 460}, Qt::Horizontal);
+    resizeDocks({&runDock_, &scriptDock_}, {250, 440}, Qt::Horizontal);
+    resizeDocks({&runDock_, &levelDock_}, {330, 400}, Qt::Vertical);
     resizeDocks({&scriptDock_, &problemsDock_}, {520, 140}, Qt::Vertical);
     restoreGeometry(settings_.windowGeometry());
     restoreState(settings_.windowLayout());
@@ -376,6 +377,8 @@ void MainWindow::showTitle() {
 
 void MainWindow::showLevel() {
     map_.showLevel(level_.level());
+    selectionBox_.clear();
+    copySelectionAction_.setEnabled(false);
     levelPanel_.showLevel(level_);
     seedBox_.setText(level_.origin() ? QString::number(level_.origin()->seed) : QStringLiteral("\u2014"));
 }

@@ -283,9 +283,12 @@ void MainWindow::createMenus() {
 
 void MainWindow::createToolBar() {
     toolBar_.setObjectName(QStringLiteral("toolBar"));
-    toolBar_.addActions({&newScriptAction_, &openScriptAction_, &saveScriptAction_, &saveScriptAsAction_});
+    // Short names: the classic buttons of the Run panel keep the long ones.
+    toolBar_.addActions({&newScriptAction_, &saveScriptAction_, &saveScriptAsAction_});
+    saveScriptAsAction_.setIconText(QStringLiteral("Save As"));
     toolBar_.addSeparator();
     toolBar_.addActions({&generateAction_, &stopAction_});
+    generateAction_.setIconText(QStringLiteral("Generate"));
     auto* seedLabel = new QLabel(QStringLiteral("Seed"), &toolBar_);
     seedLabel->setBuddy(&seedBox_);
     seedLabel->setContentsMargins(6, 0, 4, 0);
@@ -311,8 +314,8 @@ void MainWindow::createToolBar() {
     toolBar_.addWidget(zoomLabel);
     zoomBox_.setObjectName(QStringLiteral("zoomBox"));
     zoomBox_.setRange(MapView::MinZoom, MapView::MaxZoom);
-    zoomBox_.setSuffix(QStringLiteral(" px/cell"));
-    zoomBox_.setToolTip(QStringLiteral("Pixels per cell of the map (Ctrl+wheel, Ctrl++ and Ctrl+-)"));
+    zoomBox_.setSuffix(QStringLiteral(" px"));
+    zoomBox_.setToolTip(QStringLiteral("Pixels per cell of the map (Ctrl+wheel, Ctrl++ and Ctrl+-, Ctrl+0 fits)"));
     toolBar_.addWidget(&zoomBox_);
     toolBar_.addActions({&fitAction_, &rectangleToolAction_});
     fitAction_.setIconText(QStringLiteral("Fit"));

@@ -52,9 +52,11 @@ MapView::MapView(QWidget* parent) : QAbstractScrollArea(parent), level_(level::I
 
 int MapView::pictureSize() const { return level::MapSize * pixelsPerCell_; }
 
+// A selection belonged to the level it was made on.
 void MapView::showLevel(const std::string& level) {
     level_ = level;
     startPicture_ = false;
+    selection_.reset();
     redraw();
     setPointer(pointer_);
 }

@@ -30,7 +30,7 @@ public:
 
     explicit MapView(QWidget* parent = nullptr);
 
-    // Shows `level` (192137 bytes) at the scroll offsets the view has.
+    // Shows `level` (192137 bytes) at the scroll offsets the view has, with no selection.
     void showLevel(const std::string& level);
     const std::string& level() const { return level_; }
     bool showsStartPicture() const { return startPicture_; }

@@ -157,6 +157,11 @@ void MapPointingTest::shiftDragSelectsCells() {
     map->setFocus();
     QTest::keyClick(map, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("33,20,36,23"));
+
+    // A new level leaves the old box behind.
+    harness.generate();
+    QCOMPARE(map->selection(), std::nullopt);
+    QCOMPARE(harness.control<QLineEdit>("selectionBox")->text(), QString());
 }
 
 // Offsets 100, 60: map pixel 330 shows picture pixel 430, past the seam at
