@@ -27,7 +27,6 @@ public:
     // Shows the list for the word before the cursor; `asked` shows it even
     // before any letter is typed.
     void offer(bool asked);
-    QCompleter& completer() { return completer_; }
 
     // The form of the line's command ("ISLAND=count,shape,...") as rich text,
     // with the parameter at `cursorIndex` in bold; empty for a line without a command.

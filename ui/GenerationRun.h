@@ -66,11 +66,8 @@ public:
 
     // From start until `finished` has been emitted.
     bool running() const { return running_; }
-    // The run going, or the last one, came from Live mode.
-    bool runIsLive() const { return live_; }
     RunProgress progress() const;
 
-    bool liveMode() const { return liveMode_; }
     void setLiveMode(bool on);
 
     // A designer's run; nothing while a run is going.

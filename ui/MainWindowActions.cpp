@@ -191,6 +191,8 @@ void MainWindow::createActions() {
     connect(&copySeedAction_, &QAction::triggered, this,
             [this] { QGuiApplication::clipboard()->setText(seedBox_.text()); });
     connect(&testSeedsAction_, &QAction::triggered, this, [this] {
+        // Opened, it tests the player count chosen; open, it keeps the designer's ticks.
+        if (!testSeedsDock_.isVisible()) testSeeds_.setPlayerChoice(runPanel_.players());
         testSeeds_.setScript(script_.script(), script_.path().isEmpty() ? script_.name() : script_.path());
         testSeedsDock_.show();
         testSeedsDock_.raise();
