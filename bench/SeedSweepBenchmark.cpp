@@ -51,7 +51,7 @@ void BM_SeedSweep(benchmark::State& state) {
         request.lastSeed = firstSeed + SeedsPerIteration - 1;
         firstSeed += SeedsPerIteration;  // fresh seeds each time: no run is timed twice
         // A seed on which the example fails (a few in 100,000) is timed like any other.
-        benchmark::DoNotOptimize(analysis::RunSeedSweep(request));
+        benchmark::DoNotOptimize(analysis::runSeedSweep(request));
     }
     const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     state.counters["runs_per_second"] =

@@ -32,7 +32,7 @@ std::string heavyScript(int islands) {
 constexpr std::uint32_t seed = 20240601;
 
 std::string generate(Generator& generator, const std::string& script) {
-    GenerationResult result = generator.GenerateMap(script, 0, RunOptions::withSeed(seed));
+    GenerationResult result = generator.generateMap(script, 0, RunOptions::withSeed(seed));
     if (!result.succeeded()) std::fprintf(stderr, "benchmark script failed: %s\n", result.resultText.c_str());
     benchmark::DoNotOptimize(result.level.data());
     return std::move(result.level);

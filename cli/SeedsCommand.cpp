@@ -41,7 +41,7 @@ int runSeedsCommand(const SeedsOptions& options) {
             bar.update(progress.done, progress.total);
         };
         control.stop = interrupt.flag();
-        result = analysis::RunSeedSweep(request, control);
+        result = analysis::runSeedSweep(request, control);
         stopSignal = interrupt.signal();
     }
 

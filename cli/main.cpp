@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
     {
         RunTimeout timeout(options.timeoutSeconds);
         runOptions.stop = timeout.flag();
-        report.generated = Generator().GenerateMap(script.text, options.players, runOptions);
+        report.generated = Generator().generateMap(script.text, options.players, runOptions);
     }
     report.elapsedMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();

@@ -1,4 +1,4 @@
-// GenerateMap: the pipeline of one run. A fresh run state, the script run
+// generateMap: the pipeline of one run. A fresh run state, the script run
 // line by line, the heights written into the level image, and one result.
 
 #include "Generator.h"
@@ -19,7 +19,7 @@ std::uint32_t clockSeed() {
 
 }  // namespace
 
-GenerationResult Generator::GenerateMap(std::string script, std::uint8_t players, const RunOptions& options) {
+GenerationResult Generator::generateMap(std::string script, std::uint8_t players, const RunOptions& options) {
     GenerationResult result;
     result.seed = options.seed.value_or(clockSeed());
 
@@ -33,14 +33,14 @@ GenerationResult Generator::GenerateMap(std::string script, std::uint8_t players
 
     bool stopped = false;
     try {
-        script::ProcessScript(std::move(script), context);
+        script::processScript(std::move(script), context);
     } catch (const RunStopped&) {
         stopped = true;
     }
 
     // Heights outside 0-65535 cannot be stored: they are written clamped, and a
     // run that had succeeded is turned into a failure so no wrong level passes quietly.
-    const bool heightsFit = state->image.WriteHeightArea(state->heights);
+    const bool heightsFit = state->image.writeHeightArea(state->heights);
     if (!heightsFit && !state->status.failed && !stopped) {
         state->status.fail("Negative heights written as sea! ");
         state->header.assign(level::HeaderBytes, '\0');
@@ -54,11 +54,11 @@ GenerationResult Generator::GenerateMap(std::string script, std::uint8_t players
         result.outcome = state->status.failed ? RunOutcome::ScriptFailed : RunOutcome::Succeeded;
         result.resultText = state->status.text;
         result.errorLine = state->failedLine;
-        if (state->failedLine > 0) result.failingLine = state->currentLine;
+        if (state->failedLine > 0) result.errorLineText = state->currentLine;
     }
 
     const terrain::LandSurvey survey =
-        state->survey ? *state->survey : terrain::SurveyLand(state->heights, *algorithms_);
+        state->survey ? *state->survey : terrain::surveyLand(state->heights, *algorithms_);
     result.statistics = {survey.land,           survey.islands,      survey.largestIslands, survey.highestLand,
                          state->counts.wildies, state->counts.trees, state->counts.heads,   state->sites.players};
     result.statsText = std::move(state->statsText);

@@ -3,7 +3,7 @@
 // The random map generator: runs a level script and hands back the level.
 //
 //   Generator generator;
-//   GenerationResult result = generator.GenerateMap(script, players, RunOptions::withSeed(42));
+//   GenerationResult result = generator.generateMap(script, players, RunOptions::withSeed(42));
 //
 // A generator may be reused; what one run leaves for the next is only what the
 // script language carries over (ScriptCarryOver). Separate generators may run
@@ -43,7 +43,7 @@ public:
     explicit Generator(const terrain::Algorithms& algorithms = terrain::fastAlgorithms) : algorithms_(&algorithms) {}
 
     // Runs `script` for `players` (0 lets the script's PLAYERS line choose).
-    GenerationResult GenerateMap(std::string script, std::uint8_t players, const RunOptions& options = {});
+    GenerationResult generateMap(std::string script, std::uint8_t players, const RunOptions& options = {});
 
     const ScriptCarryOver& carriedOver() const { return carried_; }
 

@@ -7,7 +7,7 @@ void Progress::log(const char* phase) {
     text_ += "\r\n";
 }
 
-void Progress::StepProgress() {
+void Progress::stepProgress() {
     if (steps_ < MaxProgress) {
         steps_ = checked::add16(steps_, 1);
         percent_ = static_cast<std::uint8_t>(checked::mul16(steps_, 100) / MaxProgress);

@@ -18,20 +18,19 @@ struct ProgressReport {
 };
 using ProgressCallback = std::function<void(const ProgressReport&)>;
 
-// Thrown when the caller's stop flag is seen; caught by GenerateMap only.
+// Thrown when the caller's stop flag is seen; caught by generateMap only.
 struct RunStopped {};
 
 class Progress {
 public:
     static constexpr std::int16_t MaxProgress = 200;
 
-    Progress(ProgressCallback callback, const std::atomic<bool>* stop)
-        : callback_(std::move(callback)), stop_(stop) {}
+    Progress(ProgressCallback callback, const std::atomic<bool>* stop) : callback_(std::move(callback)), stop_(stop) {}
 
     // Appends a phase name to the log.
     void log(const char* phase);
     // One step of the bar: stops at MaxProgress, reports, then honours a stop.
-    void StepProgress();
+    void stepProgress();
     // For loops a script can stretch: cheap enough to call every iteration.
     void checkStop() const {
         if (stop_ && stop_->load(std::memory_order_relaxed)) throw RunStopped{};

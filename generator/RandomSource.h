@@ -2,7 +2,7 @@
 
 // The run's one random source. A seed reproduces every draw on every platform:
 // the engine is std::mt19937 seeded by its standard constructor, and every
-// RandomInteger call consumes exactly one engine value.
+// randomInteger call consumes exactly one engine value.
 
 #include <cstdint>
 #include <random>
@@ -21,7 +21,7 @@ public:
     explicit RandomSource(std::uint32_t seed) : engine_(seed) {}
 
     // A whole number from Low to High; a range wider than 16 bits is a fault.
-    std::int16_t RandomInteger(std::int16_t Low, std::int16_t High);
+    std::int16_t randomInteger(std::int16_t Low, std::int16_t High);
 
     // The engine itself, for tests that count the values a phase consumed.
     const std::mt19937& engine() const { return engine_; }

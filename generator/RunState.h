@@ -10,21 +10,21 @@
 #include "level/LevelImage.h"
 #include "placement/SiteTable.h"
 #include "script/ScriptParameters.h"
-#include "terrain/CalculateStats.h"
+#include "terrain/LandSurvey.h"
 #include "terrain/TerrainGrids.h"
 
 struct RunState {
     terrain::HeightCells heights{};  // [x][y], x west to east, y north to south
     level::LevelImage image;
     std::string header = std::string(level::HeaderBytes, '\0');  // written only by a successful run
-    placement::SiteTable sites;      // also holds the run's player count
+    placement::SiteTable sites;                                  // also holds the run's player count
     placement::PlacedCounts counts;
     level::HeaderValues headerValues;
     ScriptStatus status;
 
     // The line being run and its parameters.
     int lineNumber = 0;
-    int failedLine = 0;  // the line the run failed on, 0 when none
+    int failedLine = 0;       // the line the run failed on, 0 when none
     std::string currentLine;  // normalised
     script::ParameterTable parameters;
 

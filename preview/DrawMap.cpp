@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "HSLtoRGB.h"
+#include "HslToRgb.h"
 #include "level/LevelLayout.h"
 #include "level/ObjectRecords.h"
 
@@ -15,7 +15,7 @@ constexpr int Hue = 24;
 constexpr int Saturation = 224;
 
 Colour fromHSL(int lightness) {
-    const RGBTriple shade = HSLtoRGB(Hue, Saturation, static_cast<std::int16_t>(lightness));
+    const preview::RgbTriple shade = preview::hslToRgb(Hue, Saturation, static_cast<std::int16_t>(lightness));
     return rgb(static_cast<std::uint8_t>(shade.R), static_cast<std::uint8_t>(shade.G),
                static_cast<std::uint8_t>(shade.B));
 }
@@ -64,13 +64,13 @@ Colour markerColour(std::uint8_t model, std::uint8_t type, std::uint8_t owner) {
 Picture pictureOf(const std::string& map, int pixelsPerCell) {
     const int size = level::MapSize * pixelsPerCell;
     Picture picture(size, size);
-    DrawMap(picture, map, pixelsPerCell);
+    preview::drawMap(picture, map, pixelsPerCell);
     return picture;
 }
 
 }  // namespace preview
 
-void DrawMap(preview::Picture& box, const std::string& map, int pixelsPerCell) {
+void preview::drawMap(preview::Picture& box, const std::string& map, int pixelsPerCell) {
     using namespace preview;
     constexpr int Last = level::MapSize - 1;
     const int n = pixelsPerCell;

@@ -26,4 +26,4 @@ Picture pictureOf(const std::string& map, int pixelsPerCell = PixelsPerCell);
 // Draws the whole level image `map` (192137 bytes) into `box`, a 384 x 384
 // picture at 3 pixels per cell (128 * pixelsPerCell square otherwise), over
 // whatever it held.
-void DrawMap(preview::Picture& box, const std::string& map, int pixelsPerCell = preview::PixelsPerCell);
+void preview::drawMap(preview::Picture& box, const std::string& map, int pixelsPerCell = preview::PixelsPerCell);

@@ -25,7 +25,7 @@ struct ObjectLayers {
 [[nodiscard]] std::string levelShowing(const std::string& map, const ObjectLayers& shown);
 
 // The record slot whose marker the picture shows on top at script cell (x, y)
-// among the shown layers, as DrawMap draws later slots over earlier ones;
+// among the shown layers, as preview::drawMap draws later slots over earlier ones;
 // nothing when no shown object is there.
 [[nodiscard]] std::optional<int> objectShownAt(const std::string& map, int x, int y, const ObjectLayers& shown);
 

@@ -83,7 +83,7 @@ void GenerationRun::start(bool live) {
             const std::lock_guard lock(progressMutex_);
             latestLine_ = start.line;
         };
-        run->result = generator_.GenerateMap(request.script, request.players, options);
+        run->result = generator_.generateMap(request.script, request.players, options);
         run->request = std::move(request);
         // Posted events die with this object, so a result never reaches a destroyed window.
         QMetaObject::invokeMethod(

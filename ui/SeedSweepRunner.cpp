@@ -1,4 +1,4 @@
-// The test's own thread runs RunSeedSweep, whose workers call back after each
+// The test's own thread runs runSeedSweep, whose workers call back after each
 // run. A callback only stores counts in atomics and, when no progress signal
 // is pending, queues one; the owner's thread reads the counts when it gets
 // there, so it always shows the latest figures and never falls behind.
@@ -30,7 +30,7 @@ void SeedSweepRunner::start(analysis::SweepRequest request) {
             if (!progressPosted_.exchange(true)) QMetaObject::invokeMethod(this, &SeedSweepRunner::postProgress);
         };
         try {
-            result_ = analysis::RunSeedSweep(request, control);
+            result_ = analysis::runSeedSweep(request, control);
         } catch (const std::exception& error) {
             failure_ = QString::fromLocal8Bit(error.what());
         }

@@ -5,14 +5,14 @@
 // a side or a corner), rather than labelled all over as the statistics' survey
 // does: a seed test measures every run, so this is kept cheap.
 
-#include "Fairness.h"
+#include "analysis/Fairness.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "LevelObjects.h"
+#include "analysis/LevelObjects.h"
 #include "level/LevelLayout.h"
 #include "terrain/TerrainGrids.h"
 

@@ -1,4 +1,4 @@
-#include "FigureWording.h"
+#include "analysis/FigureWording.h"
 
 #include <cmath>
 #include <cstdio>

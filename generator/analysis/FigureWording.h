@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Fairness.h"
+#include "analysis/Fairness.h"
 
 namespace analysis {
 

@@ -2,16 +2,16 @@
 // island survey, so an opened level and a generated one are measured by one
 // rule; the records are counted by kind.
 
-#include "LevelFigures.h"
+#include "analysis/LevelFigures.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
 
-#include "LevelObjects.h"
+#include "analysis/LevelObjects.h"
 #include "level/LevelLayout.h"
-#include "terrain/CalculateStats.h"
+#include "terrain/LandSurvey.h"
 
 namespace analysis {
 
@@ -41,7 +41,7 @@ LevelFigures figuresOfLevel(const std::string& level, const std::string& header)
     LevelFigures figures;
     MapStatistics& statistics = figures.statistics;
 
-    const terrain::LandSurvey survey = terrain::SurveyLand(*heightsOf(level), terrain::fastAlgorithms);
+    const terrain::LandSurvey survey = terrain::surveyLand(*heightsOf(level), terrain::fastAlgorithms);
     statistics.land = survey.land;
     statistics.islands = survey.islands;
     statistics.largestIslands = survey.largestIslands;
@@ -65,7 +65,7 @@ std::string statisticsText(const MapStatistics& statistics) {
     survey.islands = statistics.islands;
     survey.largestIslands = statistics.largestIslands;
     survey.highestLand = statistics.highestLand;
-    return terrain::StatisticsText(survey, statistics.wildies, statistics.trees, statistics.heads, statistics.players);
+    return terrain::statisticsText(survey, statistics.wildies, statistics.trees, statistics.heads, statistics.players);
 }
 
 }  // namespace analysis

@@ -1,4 +1,4 @@
-#include "LevelObjects.h"
+#include "analysis/LevelObjects.h"
 
 #include "level/LevelLayout.h"
 #include "level/ObjectRecords.h"

@@ -6,7 +6,7 @@
 // VE/AU/DE texts from one run to the next, and a run must not depend on which
 // run its thread did before it.
 
-#include "SeedSweep.h"
+#include "analysis/SeedSweep.h"
 
 #include <algorithm>
 #include <chrono>
@@ -38,12 +38,12 @@ std::string SweepRequest::problem() const {
     return {};
 }
 
-GenerationResult RunSweepSeed(const std::string& script, std::uint32_t seed, std::uint8_t requestedPlayers,
+GenerationResult runSweepSeed(const std::string& script, std::uint32_t seed, std::uint8_t requestedPlayers,
                               const std::atomic<bool>* stop) {
     RunOptions options = RunOptions::withSeed(seed);
     options.stop = stop;
     Generator generator;
-    return generator.GenerateMap(script, requestedPlayers, options);
+    return generator.generateMap(script, requestedPlayers, options);
 }
 
 SweepRow sweepRowOf(const GenerationResult& result, std::uint8_t requestedPlayers, int fairnessRadius) {
@@ -107,7 +107,7 @@ private:
         const std::size_t counts = request_.playerCounts.size();
         const auto seed = static_cast<std::uint32_t>(request_.firstSeed + index / counts);
         const std::uint8_t players = request_.playerCounts[index % counts];
-        const GenerationResult result = RunSweepSeed(request_.script, seed, players, control_.stop);
+        const GenerationResult result = runSweepSeed(request_.script, seed, players, control_.stop);
         if (result.stopped()) {
             const std::lock_guard lock(mutex_);
             stopped_ = true;
@@ -136,7 +136,7 @@ private:
 
 }  // namespace
 
-SweepResult RunSeedSweep(const SweepRequest& request, const SweepControl& control) {
+SweepResult runSeedSweep(const SweepRequest& request, const SweepControl& control) {
     if (const std::string problem = request.problem(); !problem.empty()) throw std::invalid_argument(problem);
 
     SweepResult result;

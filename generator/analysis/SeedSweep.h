@@ -12,7 +12,7 @@
 //   SweepControl control;
 //   control.stop = &stop;
 //   control.progress = [&](const SweepProgress& p) { /* post p.done, p.total and a copy of p.row */ };
-//   SweepResult result = RunSeedSweep({script, 1, 1000, {1, 2, 3, 4}}, control);
+//   SweepResult result = runSeedSweep({script, 1, 1000, {1, 2, 3, 4}}, control);
 
 #include <atomic>
 #include <cstdint>
@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "Fairness.h"
 #include "GenerationResult.h"
-#include "SweepRow.h"
-#include "SweepSummary.h"
+#include "analysis/Fairness.h"
+#include "analysis/SweepRow.h"
+#include "analysis/SweepSummary.h"
 
 namespace analysis {
 
@@ -69,11 +69,11 @@ struct SweepResult {
 };
 
 // Throws std::invalid_argument with problem() for a request that cannot run.
-SweepResult RunSeedSweep(const SweepRequest& request, const SweepControl& control = {});
+SweepResult runSeedSweep(const SweepRequest& request, const SweepControl& control = {});
 
 // One run of the test on its own, exactly as the test ran it: for the level
 // of a row the test kept no bytes of.
-GenerationResult RunSweepSeed(const std::string& script, std::uint32_t seed, std::uint8_t requestedPlayers,
+GenerationResult runSweepSeed(const std::string& script, std::uint32_t seed, std::uint8_t requestedPlayers,
                               const std::atomic<bool>* stop = nullptr);
 
 // The row the test keeps of a run.

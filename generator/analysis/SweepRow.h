@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "Fairness.h"
 #include "GenerationResult.h"
+#include "analysis/Fairness.h"
 
 namespace analysis {
 

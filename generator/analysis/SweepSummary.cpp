@@ -1,7 +1,7 @@
 // Summing up a seed test. Rows arrive in seed order, so "first seeds" and
 // every tie below are decided by seed, never by which thread finished first.
 
-#include "SweepSummary.h"
+#include "analysis/SweepSummary.h"
 
 #include <algorithm>
 #include <functional>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "SweepRow.h"
+#include "analysis/SweepRow.h"
 
 namespace analysis {
 

@@ -1,4 +1,4 @@
-#include "LevelFileNames.h"
+#include "files/LevelFileNames.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "BoundedRead.h"
+#include "level/BoundedRead.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include <memory>
 #include <system_error>
 
-#include "FileKinds.h"
-#include "NativePath.h"
+#include "level/FileKinds.h"
+#include "level/NativePath.h"
 
 #ifndef _WIN32
 #include <fcntl.h>

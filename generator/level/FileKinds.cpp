@@ -1,4 +1,4 @@
-#include "FileKinds.h"
+#include "level/FileKinds.h"
 
 #include <system_error>
 

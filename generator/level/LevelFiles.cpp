@@ -1,4 +1,4 @@
-#include "LevelFiles.h"
+#include "level/LevelFiles.h"
 
 namespace files {
 

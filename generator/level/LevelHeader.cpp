@@ -1,33 +1,33 @@
 // The level header: SP and HU values, the player count, the fixed bytes
 // 89-95, the LA level values and the GO flag. Every other byte stays 0.
 
-#include "LevelHeader.h"
+#include "level/LevelHeader.h"
 
-#include "../CheckedArithmetic.h"
-#include "LevelLayout.h"
+#include "CheckedArithmetic.h"
+#include "level/LevelLayout.h"
 
-std::array<std::uint8_t, 4> LongToBytes(std::int32_t value) {
+std::array<std::uint8_t, 4> longToBytes(std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
             static_cast<std::uint8_t>(bits >> 16), static_cast<std::uint8_t>(bits >> 24)};
 }
 
-std::array<std::uint8_t, 2> IntegerToBytes(std::int16_t value) {
+std::array<std::uint8_t, 2> integerToBytes(std::int16_t value) {
     const auto bits = static_cast<std::uint16_t>(value);
     return {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8)};
 }
 
 namespace level {
 
-std::string WriteHeader(const HeaderValues& values, std::uint8_t players, bool goFlag) {
+std::string writeHeader(const HeaderValues& values, std::uint8_t players, bool goFlag) {
     // The remainder keeps the value's sign, so a negative level value is no byte.
     const std::uint8_t level1 = checked::byteArgument(values.levelValue1 % 256);
     const std::uint8_t level2 = checked::byteArgument(values.levelValue2 % 256);
 
     std::string header(HeaderBytes, '\0');
     auto put = [&header](std::size_t at, std::uint8_t byte) { header[at] = static_cast<char>(byte); };
-    const auto sp = LongToBytes(values.spValue);
-    const auto hu = LongToBytes(values.huValue);
+    const auto sp = longToBytes(values.spValue);
+    const auto hu = longToBytes(values.huValue);
     for (std::size_t i = 0; i < 4; ++i) {
         put(i, sp[i]);
         put(4 + i, hu[i]);

@@ -18,9 +18,9 @@ struct HeaderValues {
 };
 
 // A 616-byte header. A level value that is no byte is an invalid-argument fault.
-std::string WriteHeader(const HeaderValues& values, std::uint8_t players, bool goFlag);
+std::string writeHeader(const HeaderValues& values, std::uint8_t players, bool goFlag);
 
 }  // namespace level
 
-std::array<std::uint8_t, 4> LongToBytes(std::int32_t value);
-std::array<std::uint8_t, 2> IntegerToBytes(std::int16_t value);
+std::array<std::uint8_t, 4> longToBytes(std::int32_t value);
+std::array<std::uint8_t, 2> integerToBytes(std::int16_t value);

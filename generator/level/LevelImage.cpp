@@ -1,15 +1,15 @@
 // Appending object records to the level image's 2000 slots, and writing the
 // height area.
 
-#include "LevelImage.h"
+#include "level/LevelImage.h"
 
 #include <algorithm>
 
-#include "../CheckedArithmetic.h"
+#include "CheckedArithmetic.h"
 
 namespace level {
 
-void LevelImage::AddObject(std::uint8_t x, std::uint8_t y, const ObjectRecord& record, ScriptStatus& status) {
+void LevelImage::addObject(std::uint8_t x, std::uint8_t y, const ObjectRecord& record, ScriptStatus& status) {
     if (full_) return;
     // The row is checked before the list, the column after it: a record past
     // the grid's last row faults even when the list is already full.
@@ -29,7 +29,7 @@ void LevelImage::AddObject(std::uint8_t x, std::uint8_t y, const ObjectRecord& r
     bytes_[at + RowByte] = static_cast<char>(rowByte);
 }
 
-bool LevelImage::WriteHeightArea(const terrain::HeightCells& heights) {
+bool LevelImage::writeHeightArea(const terrain::HeightCells& heights) {
     bool outOfRange = false;
     for (int row = 0; row < MapSize; ++row) {
         for (int column = 0; column < MapSize; ++column) {

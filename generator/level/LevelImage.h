@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "../ScriptStatus.h"
-#include "../terrain/TerrainGrids.h"
-#include "ObjectRecords.h"
+#include "ScriptStatus.h"
+#include "level/ObjectRecords.h"
+#include "terrain/TerrainGrids.h"
 
 namespace level {
 
@@ -18,11 +18,11 @@ public:
 
     // Appends a record at script cell (x, y). The 2001st append fails the run
     // with "More than 2000 objects generated! " and every later one is ignored.
-    void AddObject(std::uint8_t x, std::uint8_t y, const ObjectRecord& record, ScriptStatus& status);
+    void addObject(std::uint8_t x, std::uint8_t y, const ObjectRecord& record, ScriptStatus& status);
 
     // Writes the height grid into the height area. Heights outside 0-65535 are
     // written clamped; returns false when there was any.
-    bool WriteHeightArea(const terrain::HeightCells& heights);
+    bool writeHeightArea(const terrain::HeightCells& heights);
 
     int objectCount() const { return objectBytes_ / static_cast<int>(RecordBytes); }
     // The number the game gives the last appended object (a stone head's link

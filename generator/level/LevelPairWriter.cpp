@@ -1,9 +1,9 @@
-#include "LevelPairWriter.h"
-
-#include "NativePath.h"
+#include "level/LevelPairWriter.h"
 
 #include <filesystem>
 #include <system_error>
+
+#include "level/NativePath.h"
 
 namespace files {
 

@@ -7,10 +7,10 @@
 // or a kill in the instant between the two renames can leave a new level
 // beside an old header.
 
-#include "WholeFileWriter.h"
-
 #include <string>
 #include <string_view>
+
+#include "level/WholeFileWriter.h"
 
 namespace files {
 

@@ -2,9 +2,9 @@
 // wildies and trees (stone heads build theirs field by field), and reading
 // records back from a level image.
 
-#include "ObjectRecords.h"
+#include "level/ObjectRecords.h"
 
-#include "../CheckedArithmetic.h"
+#include "CheckedArithmetic.h"
 
 namespace level {
 
@@ -16,11 +16,11 @@ ObjectRecord recordOf(std::uint8_t model, std::uint8_t type, std::uint8_t owner)
     return bytes;
 }
 
-ObjectRecord ReincarnationSiteRecord(std::uint8_t player) { return recordOf(7, 1, player); }
+ObjectRecord reincarnationSiteRecord(std::uint8_t player) { return recordOf(7, 1, player); }
 
-ObjectRecord WildieRecord() { return recordOf(1, 1, NoOwner); }
+ObjectRecord wildieRecord() { return recordOf(1, 1, NoOwner); }
 
-ObjectRecord TreeRecord(std::uint8_t kind) { return recordOf(kind, 5, NoOwner); }
+ObjectRecord treeRecord(std::uint8_t kind) { return recordOf(kind, 5, NoOwner); }
 
 ObjectKind kindOf(std::uint8_t model, std::uint8_t type) {
     if (model == 7 && type == 1) return ObjectKind::ReincarnationSite;

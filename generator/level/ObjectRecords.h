@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "LevelLayout.h"
+#include "level/LevelLayout.h"
 
 using ObjectRecord = std::array<std::uint8_t, level::RecordBytes>;
 
@@ -28,9 +28,9 @@ constexpr std::uint8_t NoOwner = 255;
 // The model/type pairs the generator writes.
 enum class ObjectKind { ReincarnationSite, Wildie, Tree, StoneHead, StoneHeadMarker, StoneHeadLink, Other };
 
-ObjectRecord ReincarnationSiteRecord(std::uint8_t player);
-ObjectRecord WildieRecord();
-ObjectRecord TreeRecord(std::uint8_t kind);  // kind 1, 2 or 3
+ObjectRecord reincarnationSiteRecord(std::uint8_t player);
+ObjectRecord wildieRecord();
+ObjectRecord treeRecord(std::uint8_t kind);  // kind 1, 2 or 3
 ObjectRecord recordOf(std::uint8_t model, std::uint8_t type, std::uint8_t owner);
 
 ObjectKind kindOf(std::uint8_t model, std::uint8_t type);

@@ -1,6 +1,4 @@
-#include "WholeFileWriter.h"
-
-#include "FileKinds.h"
+#include "level/WholeFileWriter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -10,17 +8,20 @@
 #include <string_view>
 #include <utility>
 
+#include "level/FileKinds.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #else
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #endif
 
 namespace files {

@@ -4,8 +4,8 @@
 // Deliberate: the bounds are drawn afresh for every try, low then high, x then
 // y; a rectangle without land ends after CustomObjectTries tries.
 
-#include "../CheckedArithmetic.h"
-#include "Placement.h"
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
 
 namespace placement {
 
@@ -15,7 +15,7 @@ constexpr int CustomObjectTries = 1000000;
 
 }  // namespace
 
-void PlaceCustomObjects(const HeightCells& heights, level::LevelImage& image, RunServices& run, std::int16_t count,
+void placeCustomObjects(const HeightCells& heights, level::LevelImage& image, RunServices& run, std::int16_t count,
                         const CustomObjectDraws& draws) {
     for (int object = 0; object < count; ++object) {
         int tries = 0;
@@ -30,17 +30,17 @@ void PlaceCustomObjects(const HeightCells& heights, level::LevelImage& image, Ru
             run.progress.checkStop();
             std::int16_t low = draws.draw(5);
             std::int16_t high = draws.draw(7);
-            x = run.random.RandomInteger(low, high);
+            x = run.random.randomInteger(low, high);
             low = draws.draw(6);
             high = draws.draw(8);
-            y = run.random.RandomInteger(low, high);
+            y = run.random.randomInteger(low, high);
         } while (terrain::cellAt(heights, x, y) == 0);
 
         ObjectRecord record{};
         record[level::ModelByte] = checked::byteArgument(draws.draw(2));
         record[level::TypeByte] = checked::byteArgument(draws.draw(3));
         record[level::OwnerByte] = checked::byteArgument(draws.draw(4));
-        image.AddObject(checked::toByte(x), checked::toByte(y), record, run.status);
+        image.addObject(checked::toByte(x), checked::toByte(y), record, run.status);
     }
 }
 

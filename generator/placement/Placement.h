@@ -8,43 +8,44 @@
 #include <cstdint>
 #include <functional>
 
-#include "../RunServices.h"
-#include "../level/LevelImage.h"
-#include "../terrain/TerrainGrids.h"
-#include "SearchRectangle.h"
-#include "SiteTable.h"
+#include "RunServices.h"
+#include "level/LevelImage.h"
+#include "placement/SearchRectangle.h"
+#include "placement/SiteTable.h"
+#include "terrain/TerrainGrids.h"
 
 namespace placement {
 
 using terrain::HeightCells;
 
-bool IsClearOfSites(const SiteTable& sites, std::uint8_t x, std::uint8_t y, std::uint8_t r);
+bool isClearOfSites(const SiteTable& sites, std::uint8_t x, std::uint8_t y, std::uint8_t r);
 // A land cell with solid land around it, clear of the other sites; (0, 0) and
 // "Insufficient land for SOR! " when none is found.
-Cell FindSORSite(const HeightCells& heights, const SiteTable& sites, RunServices& run, const SearchRectangle& bounds);
+Cell findReincarnationSite(const HeightCells& heights, const SiteTable& sites, RunServices& run,
+                           const SearchRectangle& bounds);
 
-void CreateReincarnationSite(const HeightCells& heights, SiteTable& sites, level::LevelImage& image,
+void createReincarnationSite(const HeightCells& heights, SiteTable& sites, level::LevelImage& image,
                              PlacedCounts& counts, RunServices& run, std::int16_t player, std::int16_t wildies,
                              const SearchRectangle& rectangle);
-void LevelReincarnationSite(HeightCells& heights, const SiteTable& sites, std::int16_t radius);
+void levelReincarnationSite(HeightCells& heights, const SiteTable& sites, std::int16_t radius);
 
 struct StoneHeadRequest {
     std::int16_t kindSelector, radius, value3, value4, value5, choice;
     SearchRectangle rectangle;  // as drawn: neither clamped nor ordered
 };
-void CreateStoneHead(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image,
-                     PlacedCounts& counts, RunServices& run, const StoneHeadRequest& request);
+void createStoneHead(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
+                     RunServices& run, const StoneHeadRequest& request);
 
-void CreateWildies(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
+void createWildies(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
                    RunServices& run, float density, const SearchRectangle& rectangle);
-void CreateTrees(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
+void createTrees(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
                  RunServices& run, float density, const SearchRectangle& rectangle);
 
 // Draws one OB object's rectangle corners and record bytes, in the script's order.
 struct CustomObjectDraws {
     std::function<std::int16_t(int parameter)> draw;
 };
-void PlaceCustomObjects(const HeightCells& heights, level::LevelImage& image, RunServices& run, std::int16_t count,
+void placeCustomObjects(const HeightCells& heights, level::LevelImage& image, RunServices& run, std::int16_t count,
                         const CustomObjectDraws& draws);
 
 }  // namespace placement

@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "../CheckedArithmetic.h"
-#include "Placement.h"
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
 
 namespace placement {
 
@@ -36,35 +36,35 @@ constexpr WildiePair WildiePairs[] = {
 
 }  // namespace
 
-void CreateReincarnationSite(const HeightCells& heights, SiteTable& sites, level::LevelImage& image,
+void createReincarnationSite(const HeightCells& heights, SiteTable& sites, level::LevelImage& image,
                              PlacedCounts& counts, RunServices& run, std::int16_t player, std::int16_t wildies,
                              const SearchRectangle& rectangle) {
-    const SearchRectangle bounds = ClampAndOrder(rectangle);
+    const SearchRectangle bounds = clampAndOrder(rectangle);
     if (player >= 0 && player < 4) {
         Cell& site = sites.cells[static_cast<std::size_t>(player)];
         site = {0, 0};
-        site = FindSORSite(heights, sites, run, bounds);
+        site = findReincarnationSite(heights, sites, run, bounds);
         const auto [sx, sy] = site;
-        image.AddObject(sx, sy, level::ReincarnationSiteRecord(static_cast<std::uint8_t>(player)), run.status);
+        image.addObject(sx, sy, level::reincarnationSiteRecord(static_cast<std::uint8_t>(player)), run.status);
 
         // The search made all eight neighbours land, so the wildies need no test.
         if (sx != 0 && sy != 0) {
             for (const WildiePair& pair : WildiePairs) {
                 if (wildies < pair.threshold) continue;
                 for (const Offset& at : {pair.first, pair.second})
-                    image.AddObject(checked::toByte(sx + at.dx), checked::toByte(sy + at.dy), level::WildieRecord(),
+                    image.addObject(checked::toByte(sx + at.dx), checked::toByte(sy + at.dy), level::wildieRecord(),
                                     run.status);
                 counts.wildies = checked::add16(counts.wildies, 2);
             }
         }
     }
-    run.progress.StepProgress();
+    run.progress.stepProgress();
 }
 
 // Cells of the square outside the grid are skipped; a negative radius levels
 // nothing. Only the part inside the grid is visited, so a huge radius costs no
 // more than the whole grid.
-void LevelReincarnationSite(HeightCells& heights, const SiteTable& sites, std::int16_t radius) {
+void levelReincarnationSite(HeightCells& heights, const SiteTable& sites, std::int16_t radius) {
     const Cell& site = sites.cells[static_cast<std::size_t>(checked::index(sites.lastPlayer, 4))];
     const int sx = site.x;
     const int sy = site.y;

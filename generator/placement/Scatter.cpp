@@ -9,9 +9,9 @@
 
 #include <cmath>
 
-#include "../CheckedArithmetic.h"
-#include "../script/ScriptNumbers.h"
-#include "Placement.h"
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
+#include "script/ScriptNumbers.h"
 
 namespace placement {
 
@@ -31,9 +31,9 @@ std::int32_t roundedProduct(std::int16_t landCells, float density) {
 
 // Scatters over the land of a rectangle; `place` appends one object at a land
 // cell clear of the sites and raises its counter.
-void ScatterObjects(const HeightCells& heights, const SiteTable& sites, RunServices& run, float density,
+void scatterObjects(const HeightCells& heights, const SiteTable& sites, RunServices& run, float density,
                     const SearchRectangle& rectangle, const std::function<void(std::uint8_t, std::uint8_t)>& place) {
-    const SearchRectangle bounds = ClampAndOrder(rectangle);
+    const SearchRectangle bounds = clampAndOrder(rectangle);
 
     // The loop bounds are bytes; a cell past the grid fails the line here,
     // before anything is placed.
@@ -51,31 +51,31 @@ void ScatterObjects(const HeightCells& heights, const SiteTable& sites, RunServi
         std::uint8_t y = 0;
         run.progress.checkStop();
         for (int pair = 0; pair < DrawPairsPerAttempt && !onLand; ++pair) {
-            x = checked::toByte(run.random.RandomInteger(bounds.xMin, bounds.xMax));
-            y = checked::toByte(run.random.RandomInteger(bounds.yMin, bounds.yMax));
+            x = checked::toByte(run.random.randomInteger(bounds.xMin, bounds.xMax));
+            y = checked::toByte(run.random.randomInteger(bounds.yMin, bounds.yMax));
             onLand = terrain::cellAt(heights, x, y) != 0;
         }
-        if (onLand && IsClearOfSites(sites, x, y, ScatterClearance)) place(x, y);
+        if (onLand && isClearOfSites(sites, x, y, ScatterClearance)) place(x, y);
     }
-    run.progress.StepProgress();
+    run.progress.stepProgress();
 }
 
 }  // namespace
 
-void CreateWildies(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
+void createWildies(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
                    RunServices& run, float density, const SearchRectangle& rectangle) {
-    ScatterObjects(heights, sites, run, density, rectangle, [&](std::uint8_t x, std::uint8_t y) {
-        image.AddObject(x, y, level::WildieRecord(), run.status);
+    scatterObjects(heights, sites, run, density, rectangle, [&](std::uint8_t x, std::uint8_t y) {
+        image.addObject(x, y, level::wildieRecord(), run.status);
         counts.wildies = checked::add16(counts.wildies, 1);
     });
 }
 
 // The tree kind is drawn only once a clear cell is found.
-void CreateTrees(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
+void createTrees(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
                  RunServices& run, float density, const SearchRectangle& rectangle) {
-    ScatterObjects(heights, sites, run, density, rectangle, [&](std::uint8_t x, std::uint8_t y) {
-        const auto kind = static_cast<std::uint8_t>(run.random.RandomInteger(1, 3));
-        image.AddObject(x, y, level::TreeRecord(kind), run.status);
+    scatterObjects(heights, sites, run, density, rectangle, [&](std::uint8_t x, std::uint8_t y) {
+        const auto kind = static_cast<std::uint8_t>(run.random.randomInteger(1, 3));
+        image.addObject(x, y, level::treeRecord(kind), run.status);
         counts.trees = checked::add16(counts.trees, 1);
     });
 }

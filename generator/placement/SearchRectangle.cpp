@@ -3,11 +3,11 @@
 // when a cell outside the grid is read. The lower bound is held as a byte, so
 // taking a negative upper bound into it is an overflow.
 
-#include "SearchRectangle.h"
+#include "placement/SearchRectangle.h"
 
 #include <algorithm>
 
-#include "../CheckedArithmetic.h"
+#include "CheckedArithmetic.h"
 
 namespace placement {
 
@@ -24,7 +24,7 @@ void clampAndOrder(std::int16_t& low, std::int16_t& high) {
 
 }  // namespace
 
-SearchRectangle ClampAndOrder(SearchRectangle rectangle) {
+SearchRectangle clampAndOrder(SearchRectangle rectangle) {
     clampAndOrder(rectangle.xMin, rectangle.xMax);
     clampAndOrder(rectangle.yMin, rectangle.yMax);
     return rectangle;

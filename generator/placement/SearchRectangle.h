@@ -16,6 +16,6 @@ struct SearchRectangle {
 // Clamps the lower bounds into 0-127 and puts each pair in order. The upper
 // bounds stay unclamped, and a lower bound taken from a negative upper bound
 // is a byte overflow (ScriptFault).
-SearchRectangle ClampAndOrder(SearchRectangle rectangle);
+SearchRectangle clampAndOrder(SearchRectangle rectangle);
 
 }  // namespace placement

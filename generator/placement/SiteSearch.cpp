@@ -10,8 +10,8 @@
 
 #include <array>
 
-#include "../CheckedArithmetic.h"
-#include "Placement.h"
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
 
 namespace placement {
 
@@ -26,7 +26,7 @@ constexpr std::uint8_t SiteClearance = 15;
 
 }  // namespace
 
-bool IsClearOfSites(const SiteTable& sites, std::uint8_t x, std::uint8_t y, std::uint8_t r) {
+bool isClearOfSites(const SiteTable& sites, std::uint8_t x, std::uint8_t y, std::uint8_t r) {
     for (int player = 0; player < sites.players; ++player) {
         const Cell& site = sites.cells[static_cast<std::size_t>(checked::index(player, 4))];
         const bool insideX = site.x >= x - r && site.x <= x + r + 1;
@@ -36,12 +36,13 @@ bool IsClearOfSites(const SiteTable& sites, std::uint8_t x, std::uint8_t y, std:
     return true;
 }
 
-Cell FindSORSite(const HeightCells& heights, const SiteTable& sites, RunServices& run, const SearchRectangle& bounds) {
+Cell findReincarnationSite(const HeightCells& heights, const SiteTable& sites, RunServices& run,
+                           const SearchRectangle& bounds) {
     const std::array<SearchRectangle, 2> passes{bounds, FallbackBounds};
     for (const SearchRectangle& pass : passes) {
         for (int attempt = 0; attempt < AttemptsPerPass; ++attempt) {
-            const std::uint8_t x = checked::toByte(run.random.RandomInteger(pass.xMin, pass.xMax));
-            const std::uint8_t y = checked::toByte(run.random.RandomInteger(pass.yMin, pass.yMax));
+            const std::uint8_t x = checked::toByte(run.random.randomInteger(pass.xMin, pass.xMax));
+            const std::uint8_t y = checked::toByte(run.random.randomInteger(pass.yMin, pass.yMax));
             if (terrain::cellAt(heights, x, y) == 0) continue;
 
             bool solidBlock = true;
@@ -49,7 +50,7 @@ Cell FindSORSite(const HeightCells& heights, const SiteTable& sites, RunServices
                 for (int dy = -BlockBelow; dy <= BlockAbove; ++dy)
                     if (terrain::cellAt(heights, x + dx, y + dy) == 0) solidBlock = false;
 
-            const bool clear = IsClearOfSites(sites, x, y, SiteClearance);
+            const bool clear = isClearOfSites(sites, x, y, SiteClearance);
             if (solidBlock && clear) return {x, y};
         }
     }

@@ -8,9 +8,9 @@
 // radius is converted to a byte only when a land cell is tested; the stone head
 // is counted even when the object list is full.
 
-#include "../CheckedArithmetic.h"
-#include "../level/LevelHeader.h"
-#include "Placement.h"
+#include "CheckedArithmetic.h"
+#include "level/LevelHeader.h"
+#include "placement/Placement.h"
 
 namespace placement {
 
@@ -53,7 +53,7 @@ ObjectRecord linkRecord(std::int16_t kindSelector, std::int16_t value3, std::int
     record[8] = 1;
     record[10] = checked::byteArgument(value3);
     record[11] = kind.valueFourIsOne ? 1 : checked::byteArgument(value4);
-    const auto tripled = IntegerToBytes(checked::mul16(3, value5));
+    const auto tripled = integerToBytes(checked::mul16(3, value5));
     record[33] = tripled[0];
     record[34] = tripled[1];
     record[37] = 1;
@@ -71,8 +71,8 @@ ObjectRecord markerRecord(std::int16_t variant) {
 
 }  // namespace
 
-void CreateStoneHead(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image,
-                     PlacedCounts& counts, RunServices& run, const StoneHeadRequest& request) {
+void createStoneHead(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
+                     RunServices& run, const StoneHeadRequest& request) {
     ObjectRecord link = linkRecord(request.kindSelector, request.value3, request.value4, request.value5);
     const ObjectRecord head = stoneHeadRecord(request.choice);
     const SearchRectangle& area = request.rectangle;
@@ -81,23 +81,23 @@ void CreateStoneHead(const HeightCells& heights, const SiteTable& sites, level::
     std::uint8_t x = 0;
     std::uint8_t y = 0;
     for (int attempt = 0; attempt < SearchAttempts && !found; ++attempt) {
-        x = checked::toByte(run.random.RandomInteger(area.xMin, area.xMax));
-        y = checked::toByte(run.random.RandomInteger(area.yMin, area.yMax));
-        found = terrain::cellAt(heights, x, y) != 0 && IsClearOfSites(sites, x, y, checked::toByte(request.radius));
+        x = checked::toByte(run.random.randomInteger(area.xMin, area.xMax));
+        y = checked::toByte(run.random.randomInteger(area.yMin, area.yMax));
+        found = terrain::cellAt(heights, x, y) != 0 && isClearOfSites(sites, x, y, checked::toByte(request.radius));
     }
 
     if (found) {
-        image.AddObject(x, y, markerRecord(run.random.RandomInteger(0, 7)), run.status);
-        image.AddObject(x, y, head, run.status);
-        const auto headNumber = IntegerToBytes(image.lastObjectNumber());
+        image.addObject(x, y, markerRecord(run.random.randomInteger(0, 7)), run.status);
+        image.addObject(x, y, head, run.status);
+        const auto headNumber = integerToBytes(image.lastObjectNumber());
         link[13] = headNumber[0];
         link[14] = headNumber[1];
-        image.AddObject(x, y, link, run.status);
+        image.addObject(x, y, link, run.status);
         counts.heads = checked::add16(counts.heads, 1);
     } else {
         run.status.fail("Insufficient land for Stonehead! ");
     }
-    run.progress.StepProgress();
+    run.progress.stepProgress();
 }
 
 }  // namespace placement

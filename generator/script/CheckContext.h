@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "CommandSyntax.h"
-#include "LineLayout.h"
-#include "ScriptChecker.h"
+#include "script/CommandSyntax.h"
+#include "script/LineLayout.h"
+#include "script/ScriptChecker.h"
 
 namespace script::check {
 
@@ -37,11 +37,11 @@ struct Interval {
 // Whether none, some or all values lie outside [low, high].
 Chance outside(const Interval& values, int low, int high);
 
-// What RandomInteger(low, high) can return; nothing when its range size does
+// What randomInteger(low, high) can return; nothing when its range size does
 // not fit in 16 bits (a fault).
 std::optional<Interval> randomIntegerResults(int low, int high);
 
-// RandomInteger(a, b) for any a in `lows` and b in `highs`: the smallest and
+// randomInteger(a, b) for any a in `lows` and b in `highs`: the smallest and
 // largest results, and whether the range size can or must overflow.
 struct DrawBetween {
     Interval hull;

@@ -1,4 +1,4 @@
-#include "CommandSyntax.h"
+#include "script/CommandSyntax.h"
 
 #include <array>
 

@@ -21,7 +21,7 @@ enum class ValueKind {
 
 // How the interpreter reads one parameter of a list.
 enum class ParameterRead {
-    Drawn,     // RandomInteger over its low and high bound, each a 16-bit whole number
+    Drawn,     // randomInteger over its low and high bound, each a 16-bit whole number
     LowCount,  // only its low text, as a 16-bit whole number: RND(a-b) gives a
     LowReal,   // only its low text, as a single-precision real: RND(a-b) gives a
 };

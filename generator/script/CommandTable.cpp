@@ -1,15 +1,15 @@
 // What each command of the script language does with its value. Generation
 // commands log their phase name before they draw anything.
 
-#include "../CheckedArithmetic.h"
-#include "../placement/Placement.h"
-#include "../terrain/CreateIsland.h"
-#include "../terrain/SmoothLand.h"
-#include "Interpreter.h"
-#include "ScriptLines.h"
-#include "ScriptNumbers.h"
-
 #include <array>
+
+#include "CheckedArithmetic.h"
+#include "placement/Placement.h"
+#include "script/Interpreter.h"
+#include "script/ScriptLines.h"
+#include "script/ScriptNumbers.h"
+#include "terrain/CreateIsland.h"
+#include "terrain/SmoothLand.h"
 
 namespace script {
 
@@ -18,7 +18,7 @@ namespace {
 std::int16_t draw(LineContext& line, int k) { return line.state.parameters.DrawParameter(k, line.run.random); }
 
 void parse(LineContext& line, const std::string& value) {
-    line.state.parameters.ParseParameters(value, line.run.status);
+    line.state.parameters.parseParameters(value, line.run.status);
 }
 
 // Four parameters from `first` on, drawn in order: xMin, yMin, xMax, yMax.
@@ -66,7 +66,7 @@ void island(LineContext& line, const std::string& value) {
         request.y1 = box.yMin;
         request.x2 = box.xMax;
         request.y2 = box.yMax;
-        terrain::CreateIsland(line.state.heights, line.run.random, line.run.progress, line.algorithms, request);
+        terrain::createIsland(line.state.heights, line.run.random, line.run.progress, line.algorithms, request);
     }
 }
 
@@ -79,10 +79,10 @@ void smooth(LineContext& line, const std::string& value) {
     bool settled = false;
     for (int pass = 0; pass < count; ++pass) {
         if (settled) {
-            line.run.progress.StepProgress();
+            line.run.progress.stepProgress();
             continue;
         }
-        settled = !terrain::SmoothLand(line.state.heights, line.run.progress, 1);
+        settled = !terrain::smoothLand(line.state.heights, line.run.progress, 1);
     }
 }
 
@@ -96,16 +96,16 @@ void reincarnationSite(LineContext& line, const std::string& value) {
     const std::int16_t radius = draw(line, 2);
     const std::int16_t wildies = draw(line, 3);
     const placement::SearchRectangle box = drawRectangle(line, 4);
-    placement::CreateReincarnationSite(state.heights, state.sites, state.image, state.counts, line.run,
+    placement::createReincarnationSite(state.heights, state.sites, state.image, state.counts, line.run,
                                        state.sites.lastPlayer, wildies, box);
-    placement::LevelReincarnationSite(state.heights, state.sites, radius);
+    placement::levelReincarnationSite(state.heights, state.sites, radius);
 }
 
 void stoneHead(LineContext& line, const std::string& value) {
     parse(line, value);
     line.run.progress.log("Creating Stone Heads");
     // Three chained tests on the current value, not a three-way choice.
-    std::int16_t choice = line.run.random.RandomInteger(1, 3);
+    std::int16_t choice = line.run.random.randomInteger(1, 3);
     if (choice == 1) choice = draw(line, 6);
     if (choice == 2) choice = draw(line, 7);
     if (choice == 3) choice = draw(line, 8);
@@ -118,7 +118,7 @@ void stoneHead(LineContext& line, const std::string& value) {
     request.value5 = draw(line, 5);
     request.rectangle = drawRectangle(line, 9);
     RunState& state = line.state;
-    placement::CreateStoneHead(state.heights, state.sites, state.image, state.counts, line.run, request);
+    placement::createStoneHead(state.heights, state.sites, state.image, state.counts, line.run, request);
 }
 
 void scatter(LineContext& line, const std::string& value, bool wildies) {
@@ -128,9 +128,9 @@ void scatter(LineContext& line, const std::string& value, bool wildies) {
     const placement::SearchRectangle box = drawRectangle(line, 2);
     RunState& state = line.state;
     if (wildies)
-        placement::CreateWildies(state.heights, state.sites, state.image, state.counts, line.run, density, box);
+        placement::createWildies(state.heights, state.sites, state.image, state.counts, line.run, density, box);
     else
-        placement::CreateTrees(state.heights, state.sites, state.image, state.counts, line.run, density, box);
+        placement::createTrees(state.heights, state.sites, state.image, state.counts, line.run, density, box);
 }
 void wildies(LineContext& line, const std::string& value) { scatter(line, value, true); }
 void trees(LineContext& line, const std::string& value) { scatter(line, value, false); }
@@ -139,7 +139,7 @@ void customObjects(LineContext& line, const std::string& value) {
     parse(line, value);
     line.run.progress.log("Creating Custom Objects");
     const placement::CustomObjectDraws draws{[&line](int k) { return draw(line, k); }};
-    placement::PlaceCustomObjects(line.state.heights, line.state.image, line.run,
+    placement::placeCustomObjects(line.state.heights, line.state.image, line.run,
                                   line.state.parameters.CountParameter(1), draws);
 }
 
@@ -149,10 +149,21 @@ struct Handler {
 };
 
 constexpr std::array<Handler, 16> Handlers{{
-    {"VE", version},  {"AU", author},  {"DE", description},       {"ST", stats},
-    {"PL", players},  {"LA", landscape}, {"GO", god},             {"SP", spirit},
-    {"HU", huge},     {"WI", wildies}, {"TR", trees},             {"IS", island},
-    {"RS", reincarnationSite},         {"SM", smooth},            {"HE", stoneHead},
+    {"VE", version},
+    {"AU", author},
+    {"DE", description},
+    {"ST", stats},
+    {"PL", players},
+    {"LA", landscape},
+    {"GO", god},
+    {"SP", spirit},
+    {"HU", huge},
+    {"WI", wildies},
+    {"TR", trees},
+    {"IS", island},
+    {"RS", reincarnationSite},
+    {"SM", smooth},
+    {"HE", stoneHead},
     {"OB", customObjects},
 }};
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "../LineStart.h"
-#include "../RunServices.h"
-#include "../RunState.h"
-#include "../terrain/TerrainAlgorithms.h"
-#include "CommandSyntax.h"
+#include "LineStart.h"
+#include "RunServices.h"
+#include "RunState.h"
+#include "script/CommandSyntax.h"
+#include "terrain/TerrainAlgorithms.h"
 
 namespace script {
 
@@ -32,10 +32,10 @@ using CommandHandler = void (*)(LineContext& line, const std::string& value);
 CommandHandler handlerFor(const CommandSyntax& command);
 
 // Runs the whole script on a fresh state; leaves the result in state.status.
-void ProcessScript(std::string script, LineContext& context);
+void processScript(std::string script, LineContext& context);
 
 // Carries out one line; false when its command letters match no command.
 // A fault escapes to the caller.
-bool RunLine(LineContext& context, const std::string& rawLine);
+bool runLine(LineContext& context, const std::string& rawLine);
 
 }  // namespace script

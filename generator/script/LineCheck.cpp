@@ -3,10 +3,10 @@
 
 #include <cctype>
 
-#include "CheckContext.h"
 #include "ScriptFault.h"
-#include "ScriptLines.h"
-#include "ScriptNumbers.h"
+#include "script/CheckContext.h"
+#include "script/ScriptLines.h"
+#include "script/ScriptNumbers.h"
 
 namespace script::check {
 

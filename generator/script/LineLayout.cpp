@@ -1,9 +1,9 @@
-#include "LineLayout.h"
+#include "script/LineLayout.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "ScriptLines.h"
+#include "script/ScriptLines.h"
 
 namespace script {
 

@@ -1,21 +1,21 @@
 // How each command turns its four corner values into cells:
 // - ISLAND, RSITE, WILDIES and TREES clamp the first corner into the map and
 //   put each pair in order; the second corner stays as written.
-// - HEAD and OBJECT draw between the two values as given: RandomInteger over
+// - HEAD and OBJECT draw between the two values as given: randomInteger over
 //   a reversed pair gives the high value + 1 up to the low one.
 // A range RND(a-b) is drawn with the same reversal, so its values are read
 // the way every drawn parameter is.
 
-#include "LineRectangle.h"
+#include "script/LineRectangle.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-#include "../ScriptFault.h"
-#include "CommandSyntax.h"
-#include "LineLayout.h"
-#include "ScriptNumbers.h"
+#include "ScriptFault.h"
+#include "script/CommandSyntax.h"
+#include "script/LineLayout.h"
+#include "script/ScriptNumbers.h"
 
 namespace script {
 
@@ -28,7 +28,7 @@ struct Values {
     int max;
 };
 
-// What RandomInteger(low, high) can give.
+// What randomInteger(low, high) can give.
 Values drawnBetween(int low, int high) { return low <= high ? Values{low, high} : Values{high + 1, low}; }
 
 Values valuesOf(const ParameterPiece& piece) {

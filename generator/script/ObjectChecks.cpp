@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "../level/LevelLayout.h"
-#include "CheckContext.h"
+#include "level/LevelLayout.h"
+#include "script/CheckContext.h"
 
 namespace script::check {
 namespace {
@@ -31,7 +31,7 @@ void reportTooManyPlayers(LineCheck& check, const RunState& state) {
                 "line fails; the game has 1 to 4 players");
 }
 
-// A cell drawn with RandomInteger(a, b), a from parameter `lowK` and b from
+// A cell drawn with randomInteger(a, b), a from parameter `lowK` and b from
 // `highK`, read from the grid without clamping.
 void checkDrawnCell(LineCheck& check, Chance chance, int lowK, const Interval& lows, int highK, const Interval& highs,
                     const std::string& what) {

@@ -1,9 +1,9 @@
 // Checks of the option commands: texts, flags, the header numbers, the player
 // count and the level values.
 
-#include "CheckContext.h"
 #include "ScriptFault.h"
-#include "ScriptNumbers.h"
+#include "script/CheckContext.h"
+#include "script/ScriptNumbers.h"
 
 namespace script::check {
 

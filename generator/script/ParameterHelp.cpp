@@ -1,9 +1,9 @@
-#include "ParameterHelp.h"
+#include "script/ParameterHelp.h"
 
 #include <vector>
 
-#include "LineLayout.h"
-#include "ScriptLines.h"
+#include "script/LineLayout.h"
+#include "script/ScriptLines.h"
 
 namespace script {
 

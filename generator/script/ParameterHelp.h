@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "CommandSyntax.h"
+#include "script/CommandSyntax.h"
 
 namespace script {
 

@@ -2,14 +2,14 @@
 // the result text. Every run-time fault of a line ends up in the one handler
 // here, which adds "Error on Line N - " and the normalised line.
 
-#include "../CheckedArithmetic.h"
-#include "../Generator.h"
-#include "Interpreter.h"
-#include "ScriptLines.h"
+#include "CheckedArithmetic.h"
+#include "Generator.h"
+#include "script/Interpreter.h"
+#include "script/ScriptLines.h"
 
 namespace script {
 
-bool RunLine(LineContext& context, const std::string& rawLine) {
+bool runLine(LineContext& context, const std::string& rawLine) {
     RunState& state = context.state;
     state.currentLine = normaliseLine(rawLine);
     if (isSkipped(state.currentLine)) return true;
@@ -17,11 +17,11 @@ bool RunLine(LineContext& context, const std::string& rawLine) {
     const CommandSyntax* command = findCommand(state.currentLine);
     if (!command) return false;
     const std::string& source = command->valueInLineAsWritten ? rawLine : state.currentLine;
-    handlerFor(*command)(context, valueFrom(source, command->valueColumn));
+    handlerFor (*command)(context, valueFrom(source, command->valueColumn));
     return true;
 }
 
-void ProcessScript(std::string script, LineContext& context) {
+void processScript(std::string script, LineContext& context) {
     RunState& state = context.state;
     ScriptStatus& status = state.status;
     Progress& progress = context.run.progress;
@@ -36,12 +36,12 @@ void ProcessScript(std::string script, LineContext& context) {
         }
 
         progress.log("Processing Script");
-        progress.StepProgress();
+        progress.stepProgress();
 
         for (state.lineNumber = 1; state.lineNumber <= static_cast<int>(lines->size()); ++state.lineNumber) {
             if (context.lineStarted && *context.lineStarted)
                 (*context.lineStarted)({state.lineNumber, state.image.objectCount()});
-            if (!RunLine(context, (*lines)[static_cast<std::size_t>(state.lineNumber - 1)])) {
+            if (!runLine(context, (*lines)[static_cast<std::size_t>(state.lineNumber - 1)])) {
                 status.fail("Unrecognised Command! ");
                 state.failedLine = state.lineNumber;
                 return;
@@ -49,12 +49,12 @@ void ProcessScript(std::string script, LineContext& context) {
             if (status.failed) break;
         }
         if (!status.failed) {
-            state.header = level::WriteHeader(state.headerValues, state.sites.players, context.carried.optionGO);
+            state.header = level::writeHeader(state.headerValues, state.sites.players, context.carried.optionGO);
             status.text = GenerationResult::SucceededText;
             if (state.statsOn) {
                 progress.log("Calculating Stats");
-                state.survey = terrain::SurveyLand(state.heights, context.algorithms, [&] { progress.StepProgress(); });
-                state.statsText = terrain::StatisticsText(*state.survey, state.counts.wildies, state.counts.trees,
+                state.survey = terrain::surveyLand(state.heights, context.algorithms, [&] { progress.stepProgress(); });
+                state.statsText = terrain::statisticsText(*state.survey, state.counts.wildies, state.counts.trees,
                                                           state.counts.heads, state.sites.players);
             }
             return;

@@ -1,9 +1,9 @@
-#include "QuickFixes.h"
+#include "script/QuickFixes.h"
 
 #include <cctype>
 
-#include "CommandSyntax.h"
-#include "LineLayout.h"
+#include "script/CommandSyntax.h"
+#include "script/LineLayout.h"
 
 namespace script {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ScriptChecker.h"
+#include "script/ScriptChecker.h"
 
 namespace script {
 

@@ -1,10 +1,10 @@
-#include "RectangleEdit.h"
+#include "script/RectangleEdit.h"
 
 #include <array>
 #include <vector>
 
-#include "CommandSyntax.h"
-#include "LineLayout.h"
+#include "script/CommandSyntax.h"
+#include "script/LineLayout.h"
 
 namespace script {
 

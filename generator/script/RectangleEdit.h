@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "CommandSyntax.h"
-#include "LineRectangle.h"
+#include "script/CommandSyntax.h"
+#include "script/LineRectangle.h"
 
 namespace script {
 

@@ -1,15 +1,15 @@
 // The checker's driver: the checks of the script as a whole, the line loop
 // and the dispatch to the command checks, and the order of the results.
 
-#include "ScriptChecker.h"
+#include "script/ScriptChecker.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "../Generator.h"
-#include "../level/LevelFiles.h"
-#include "CheckContext.h"
-#include "ScriptLines.h"
+#include "Generator.h"
+#include "level/LevelFiles.h"
+#include "script/CheckContext.h"
+#include "script/ScriptLines.h"
 
 namespace script {
 namespace {

@@ -1,4 +1,4 @@
-#include "ScriptLines.h"
+#include "script/ScriptLines.h"
 
 namespace script {
 
@@ -27,17 +27,13 @@ std::string normaliseLine(const std::string& line) {
     return normalised;
 }
 
-bool isSkipped(const std::string& normalised) {
-    return normalised.empty() || normalised.rfind("//", 0) == 0;
-}
+bool isSkipped(const std::string& normalised) { return normalised.empty() || normalised.rfind("//", 0) == 0; }
 
 std::string valueFrom(const std::string& text, int column) {
     const std::size_t start = static_cast<std::size_t>(column - 1);
     return start < text.size() ? text.substr(start) : std::string();
 }
 
-bool flagAt(const std::string& text, int column) {
-    return valueFrom(text, column).rfind("ON", 0) == 0;
-}
+bool flagAt(const std::string& text, int column) { return valueFrom(text, column).rfind("ON", 0) == 0; }
 
 }  // namespace script

@@ -1,10 +1,10 @@
-#include "ScriptNumbers.h"
-
-#include "../CheckedArithmetic.h"
+#include "script/ScriptNumbers.h"
 
 #include <charconv>
 #include <cmath>
 #include <string>
+
+#include "CheckedArithmetic.h"
 
 namespace script {
 namespace {
@@ -32,8 +32,7 @@ DecimalText splitDecimal(std::string_view text) {
     const auto point = text.find('.');
     number.whole = text.substr(0, point);
     if (point != std::string_view::npos) number.fraction = text.substr(point + 1);
-    if ((number.whole.empty() && number.fraction.empty()) || !allDigits(number.whole) ||
-        !allDigits(number.fraction))
+    if ((number.whole.empty() && number.fraction.empty()) || !allDigits(number.whole) || !allDigits(number.fraction))
         notANumber();
     return number;
 }

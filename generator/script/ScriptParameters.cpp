@@ -1,14 +1,14 @@
 // The parameter table of a script line: up to twelve comma-separated values,
 // each a plain value or a range written RND(low-high).
 
-#include "ScriptParameters.h"
+#include "script/ScriptParameters.h"
 
-#include "../CheckedArithmetic.h"
-#include "ScriptNumbers.h"
+#include "CheckedArithmetic.h"
+#include "script/ScriptNumbers.h"
 
 namespace script {
 
-void ParameterTable::ParseParameters(const std::string& value, ScriptStatus& status) {
+void ParameterTable::parseParameters(const std::string& value, ScriptStatus& status) {
     for (auto& parameter : entries_) parameter = {};
     const std::string text = value + ",";
     int count = 0;
@@ -47,7 +47,7 @@ std::int16_t ParameterTable::DrawParameter(int k, RandomSource& random) {
     Entry& parameter = entries_[static_cast<std::size_t>(k)];
     if (!parameter.lowValue) parameter.lowValue = textToInt16(parameter.low);
     if (!parameter.highValue) parameter.highValue = textToInt16(parameter.high);
-    return random.RandomInteger(*parameter.lowValue, *parameter.highValue);
+    return random.randomInteger(*parameter.lowValue, *parameter.highValue);
 }
 
 std::int16_t ParameterTable::CountParameter(int k) const {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "../RandomSource.h"
-#include "../ScriptStatus.h"
+#include "RandomSource.h"
+#include "ScriptStatus.h"
 
 namespace script {
 
@@ -19,7 +19,7 @@ public:
 
     // Fills the table from a line's value. More than twelve values, or an RND
     // without its dash, sets the status text; the former also faults.
-    void ParseParameters(const std::string& value, ScriptStatus& status);
+    void parseParameters(const std::string& value, ScriptStatus& status);
 
     // Parameter k (1-based) drawn from its range, converted on first use.
     std::int16_t DrawParameter(int k, RandomSource& random);

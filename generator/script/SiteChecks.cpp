@@ -1,7 +1,7 @@
 // Checks of RSITE lines: whether the line is carried out at all, the player
 // number, and the box the site search draws its cells from.
 
-#include "CheckContext.h"
+#include "script/CheckContext.h"
 
 namespace script::check {
 namespace {

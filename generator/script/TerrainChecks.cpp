@@ -1,6 +1,6 @@
 // Checks of the terrain commands: islands and smoothing.
 
-#include "CheckContext.h"
+#include "script/CheckContext.h"
 
 namespace script::check {
 

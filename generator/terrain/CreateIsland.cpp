@@ -1,25 +1,25 @@
 // Islands and lakes: one IS island marks an area of the height grid in one of
-// three shapes, then FillIsland closes the area and gives it the island's
+// three shapes, then fillIsland closes the area and gives it the island's
 // height. Later islands overwrite earlier ones; height 0 over land is a lake.
 //
 // Deliberate: Shape 1 is the polygon, 2 the rectangle and every other value the
 // random-walk blob. Each island makes exactly one progress step, after its fill.
 
-#include "CreateIsland.h"
+#include "terrain/CreateIsland.h"
 
 namespace terrain {
 
-void CreateIsland(HeightCells& heights, RandomSource& random, Progress& progress, const Algorithms& algorithms,
+void createIsland(HeightCells& heights, RandomSource& random, Progress& progress, const Algorithms& algorithms,
                   const IslandRequest& request) {
     const IslandBounds bounds = prepareIslandBounds(request.size, request.x1, request.y1, request.x2, request.y2);
     if (request.shape == 1)
-        MarkPolygon(heights, random, bounds, request.minPoints, request.maxPoints);
+        markPolygon(heights, random, bounds, request.minPoints, request.maxPoints);
     else if (request.shape == 2)
-        MarkRectangle(heights, bounds);
+        markRectangle(heights, bounds);
     else
-        MarkRandomWalk(heights, random, progress, bounds);
-    FillIsland(heights, algorithms, request.height);
-    progress.StepProgress();
+        markRandomWalk(heights, random, progress, bounds);
+    fillIsland(heights, algorithms, request.height);
+    progress.stepProgress();
 }
 
 }  // namespace terrain

@@ -1,16 +1,16 @@
 #pragma once
 
 // Islands and lakes (IS): one island marks an area of the height grid in one
-// of three shapes, then FillIsland closes the area and gives it the island's
+// of three shapes, then fillIsland closes the area and gives it the island's
 // height.
 
 #include <cstdint>
 
-#include "../Progress.h"
-#include "../RandomSource.h"
-#include "IslandBounds.h"
-#include "TerrainAlgorithms.h"
-#include "TerrainGrids.h"
+#include "Progress.h"
+#include "RandomSource.h"
+#include "terrain/IslandBounds.h"
+#include "terrain/TerrainAlgorithms.h"
+#include "terrain/TerrainGrids.h"
 
 namespace terrain {
 
@@ -23,13 +23,13 @@ struct IslandRequest {
     std::uint8_t maxPoints = 15;
 };
 
-void CreateIsland(HeightCells& heights, RandomSource& random, Progress& progress, const Algorithms& algorithms,
+void createIsland(HeightCells& heights, RandomSource& random, Progress& progress, const Algorithms& algorithms,
                   const IslandRequest& request);
 
-void MarkRandomWalk(HeightCells& heights, RandomSource& random, const Progress& progress, const IslandBounds& bounds);
-void MarkPolygon(HeightCells& heights, RandomSource& random, const IslandBounds& bounds, std::uint8_t MinPoints,
+void markRandomWalk(HeightCells& heights, RandomSource& random, const Progress& progress, const IslandBounds& bounds);
+void markPolygon(HeightCells& heights, RandomSource& random, const IslandBounds& bounds, std::uint8_t MinPoints,
                  std::uint8_t MaxPoints);
-void MarkRectangle(HeightCells& heights, const IslandBounds& bounds);
-void FillIsland(HeightCells& heights, const Algorithms& algorithms, std::int16_t Height);
+void markRectangle(HeightCells& heights, const IslandBounds& bounds);
+void fillIsland(HeightCells& heights, const Algorithms& algorithms, std::int16_t Height);
 
 }  // namespace terrain

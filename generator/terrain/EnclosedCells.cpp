@@ -8,7 +8,7 @@
 // against the markers present at the start gives the same grid, and the
 // outermost markers of each row and column decide every test.
 
-#include "EnclosedCells.h"
+#include "terrain/EnclosedCells.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TerrainGrids.h"
+#include "terrain/TerrainGrids.h"
 
 namespace terrain {
 

@@ -5,11 +5,11 @@
 // sides. A Height of -1 writes the marker itself, so such an island stays
 // marked for the next one to take over.
 
-#include "CreateIsland.h"
+#include "terrain/CreateIsland.h"
 
 namespace terrain {
 
-void FillIsland(HeightCells& heights, const Algorithms& algorithms, std::int16_t Height) {
+void fillIsland(HeightCells& heights, const Algorithms& algorithms, std::int16_t Height) {
     algorithms.markEnclosedCells(heights);
     for (auto& column : heights) {
         for (std::int32_t& cell : column) {

@@ -6,14 +6,14 @@
 // precision constant 3.1415925, rounded half to even; the product must stay
 // single precision for seeds to reproduce their islands.
 
-#include "IslandBounds.h"
+#include "terrain/IslandBounds.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "../CheckedArithmetic.h"
-#include "../level/LevelLayout.h"
-#include "../script/ScriptNumbers.h"
+#include "CheckedArithmetic.h"
+#include "level/LevelLayout.h"
+#include "script/ScriptNumbers.h"
 
 namespace terrain {
 

@@ -7,12 +7,12 @@
 // each island's first cell and sorted largest first with a stable sort, so
 // islands of equal size keep that order.
 
-#include "IslandSurvey.h"
+#include "terrain/IslandSurvey.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "../CheckedArithmetic.h"
+#include "CheckedArithmetic.h"
 
 namespace terrain {
 namespace {

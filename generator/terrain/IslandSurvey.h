@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "TerrainGrids.h"
+#include "terrain/TerrainGrids.h"
 
 namespace terrain {
 

@@ -13,8 +13,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "../CheckedArithmetic.h"
-#include "CreateIsland.h"
+#include "CheckedArithmetic.h"
+#include "terrain/CreateIsland.h"
 
 namespace terrain {
 
@@ -35,23 +35,23 @@ int sign(int value) { return (value > 0) - (value < 0); }
 
 }  // namespace
 
-void MarkPolygon(HeightCells& heights, RandomSource& random, const IslandBounds& bounds, std::uint8_t MinPoints,
+void markPolygon(HeightCells& heights, RandomSource& random, const IslandBounds& bounds, std::uint8_t MinPoints,
                  std::uint8_t MaxPoints) {
     MinPoints = std::max<std::uint8_t>(MinPoints, 3);
     MaxPoints = std::min<std::uint8_t>(MaxPoints, 40);
-    const std::uint8_t n = checked::toByte(random.RandomInteger(MinPoints, MaxPoints));
+    const std::uint8_t n = checked::toByte(random.randomInteger(MinPoints, MaxPoints));
 
     // A coordinate drawn in [low, high] again and again until it lies within Size of the centre's.
     const auto drawNear = [&](std::int16_t low, std::int16_t high, std::int16_t centre) {
         std::int16_t value;
         do {
-            value = random.RandomInteger(low, high);
+            value = random.randomInteger(low, high);
         } while (std::abs(checked::sub16(value, centre)) > bounds.Size);
         return value;
     };
     std::array<Point, 256> vertices{};
-    const std::int16_t centreX = random.RandomInteger(bounds.X1, bounds.X2);
-    const std::int16_t centreY = random.RandomInteger(bounds.Y1, bounds.Y2);
+    const std::int16_t centreX = random.randomInteger(bounds.X1, bounds.X2);
+    const std::int16_t centreY = random.randomInteger(bounds.Y1, bounds.Y2);
     vertices[0] = {centreX, centreY};
     for (int k = 1; k <= n; ++k) {
         const std::int16_t vertexX = drawNear(bounds.X1, bounds.X2, centreX);
@@ -65,7 +65,7 @@ void MarkPolygon(HeightCells& heights, RandomSource& random, const IslandBounds&
     for (int k = 1; k <= n; ++k) {
         const Point target = vertices[static_cast<std::size_t>(k % n)];
         for (int step = 0; step < MaxStepsPerTarget; ++step) {
-            const int r = bounds.contains(x, y) ? random.RandomInteger(0, 99) : 99;
+            const int r = bounds.contains(x, y) ? random.randomInteger(0, 99) : 99;
             if (r < 40) {
                 x += jitter[static_cast<std::size_t>(r % 9)][0];
                 y += jitter[static_cast<std::size_t>(r % 9)][1];

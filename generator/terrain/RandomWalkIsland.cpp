@@ -11,8 +11,8 @@
 // - the walk ends after MaxMarkSteps mark steps, so that a walker circling
 //   outside its rectangle, or around holes it cannot reach, still ends.
 
-#include "../CheckedArithmetic.h"
-#include "CreateIsland.h"
+#include "CheckedArithmetic.h"
+#include "terrain/CreateIsland.h"
 
 namespace terrain {
 
@@ -70,17 +70,17 @@ struct Walker {
 
 }  // namespace
 
-void MarkRandomWalk(HeightCells& heights, RandomSource& random, const Progress& progress, const IslandBounds& bounds) {
+void markRandomWalk(HeightCells& heights, RandomSource& random, const Progress& progress, const IslandBounds& bounds) {
     const std::int16_t half = bounds.Size / 2;
-    const std::int16_t startX = random.RandomInteger(checked::add16(bounds.X1, half), checked::sub16(bounds.X2, half));
-    const std::int16_t startY = random.RandomInteger(checked::add16(bounds.Y1, half), checked::sub16(bounds.Y2, half));
+    const std::int16_t startX = random.randomInteger(checked::add16(bounds.X1, half), checked::sub16(bounds.X2, half));
+    const std::int16_t startY = random.randomInteger(checked::add16(bounds.Y1, half), checked::sub16(bounds.Y2, half));
     cellAt(heights, startX, startY) = OutlineMarker;
 
     Walker walker{startX, wrap(startY - 1), North};
     std::int16_t count = 0;
     for (long markSteps = 0; markSteps < MaxMarkSteps; ++markSteps) {
         progress.checkStop();
-        if (bounds.contains(walker.x, walker.y) && random.RandomInteger(0, 1) == 0) {
+        if (bounds.contains(walker.x, walker.y) && random.randomInteger(0, 1) == 0) {
             std::int32_t& cell = heights[walker.x][walker.y];
             if (cell == OutlineMarker) return;
             cell = OutlineMarker;

@@ -11,13 +11,13 @@
 //   divided by 8 truncating towards zero;
 // - one progress step per call, whatever the number of passes.
 
-#include "SmoothLand.h"
+#include "terrain/SmoothLand.h"
 
-#include "../CheckedArithmetic.h"
+#include "CheckedArithmetic.h"
 
 namespace terrain {
 
-bool SmoothLand(HeightCells& heights, Progress& progress, std::int16_t Passes) {
+bool smoothLand(HeightCells& heights, Progress& progress, std::int16_t Passes) {
     bool changed = false;
     for (int pass = 1; pass <= Passes; ++pass) {
         for (int x = 0; x < level::MapSize; ++x) {
@@ -39,7 +39,7 @@ bool SmoothLand(HeightCells& heights, Progress& progress, std::int16_t Passes) {
             }
         }
     }
-    progress.StepProgress();
+    progress.stepProgress();
     return changed;
 }
 

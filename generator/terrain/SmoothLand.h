@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "../Progress.h"
-#include "TerrainGrids.h"
+#include "Progress.h"
+#include "terrain/TerrainGrids.h"
 
 namespace terrain {
 
 // Smooths the land `Passes` times and makes one progress step. Returns whether
 // any cell changed.
-bool SmoothLand(HeightCells& heights, Progress& progress, std::int16_t Passes);
+bool smoothLand(HeightCells& heights, Progress& progress, std::int16_t Passes);
 
 }  // namespace terrain

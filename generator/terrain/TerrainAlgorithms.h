@@ -5,8 +5,8 @@
 // the fast forms below; tests and benchmarks substitute the literal forms to
 // compare results and to time both.
 
-#include "EnclosedCells.h"
-#include "IslandSurvey.h"
+#include "terrain/EnclosedCells.h"
+#include "terrain/IslandSurvey.h"
 
 namespace terrain {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 
-#include "../CheckedArithmetic.h"
-#include "../level/LevelLayout.h"
+#include "CheckedArithmetic.h"
+#include "level/LevelLayout.h"
 
 namespace terrain {
 

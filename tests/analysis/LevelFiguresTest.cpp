@@ -52,7 +52,7 @@ TEST(LevelFigures, GeneratedLevelsReadBackAsTheRunReportedThem) {
         SCOPED_TRACE(std::string(example.script) + " players " + std::to_string(example.players) + " seed " +
                      std::to_string(example.seed));
         const GenerationResult run =
-            Generator().GenerateMap(exampleScript(example.script), example.players, RunOptions::withSeed(example.seed));
+            Generator().generateMap(exampleScript(example.script), example.players, RunOptions::withSeed(example.seed));
         ASSERT_TRUE(run.succeeded()) << run.resultText;
         const analysis::LevelFigures figures = analysis::figuresOfLevel(run.level, run.header);
         expectSameStatistics(figures.statistics, run.statistics);

@@ -21,7 +21,7 @@
 namespace {
 
 using analysis::RunKey;
-using analysis::RunSeedSweep;
+using analysis::runSeedSweep;
 using analysis::SweepRequest;
 
 SweepRequest fickleRequest(int threads) {
@@ -35,7 +35,7 @@ SweepRequest fickleRequest(int threads) {
 }
 
 TEST(SeedSweep, FailuresAreGroupedByTextAndLineWithTheirFirstSeeds) {
-    const analysis::SweepResult result = RunSeedSweep(fickleRequest(2));
+    const analysis::SweepResult result = runSeedSweep(fickleRequest(2));
     const analysis::SweepSummary& summary = result.summary;
     EXPECT_FALSE(result.stopped);
     EXPECT_EQ(summary.runs, 60u);
@@ -87,11 +87,11 @@ TEST(SeedSweep, EveryRunGivesTheBytesOfASingleRunWithItsSeed) {
     control.progress = [&](const analysis::SweepProgress& progress) {
         swept[{progress.row.seed, progress.row.requestedPlayers}] = {progress.result.level, progress.result.header};
     };
-    RunSeedSweep(request, control);
+    runSeedSweep(request, control);
 
     ASSERT_EQ(swept.size(), request.runCount());
     for (const auto& [key, bytes] : swept) {
-        const GenerationResult single = Generator().GenerateMap(request.script, static_cast<std::uint8_t>(key.second),
+        const GenerationResult single = Generator().generateMap(request.script, static_cast<std::uint8_t>(key.second),
                                                                 RunOptions::withSeed(key.first));
         EXPECT_TRUE(bytes.first == single.level) << "seed " << key.first << " players " << key.second;
         EXPECT_TRUE(bytes.second == single.header) << "seed " << key.first << " players " << key.second;
@@ -144,9 +144,9 @@ TEST(SeedSweep, RowsAndSummaryDoNotDependOnTheThreadCount) {
         SweepRequest request = fickleRequest(1);
         request.script = script;
         request.playerCounts = {0, 2, 3, 4};
-        const analysis::SweepResult one = RunSeedSweep(request);
+        const analysis::SweepResult one = runSeedSweep(request);
         request.threads = 3;
-        const analysis::SweepResult three = RunSeedSweep(request);
+        const analysis::SweepResult three = runSeedSweep(request);
         EXPECT_EQ(one.threads, 1);
         EXPECT_EQ(three.threads, 3);
         EXPECT_EQ(described(one), described(three));
@@ -169,7 +169,7 @@ TEST(SeedSweep, AStopEndsTheTestWithTheRunsItFinished) {
     SweepRequest request = fickleRequest(2);
     request.script = exampleScript("archipelago.txt");
     request.lastSeed = 1000;
-    const analysis::SweepResult result = RunSeedSweep(request, control);
+    const analysis::SweepResult result = runSeedSweep(request, control);
 
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.rows.size(), lastDone);
@@ -188,7 +188,7 @@ TEST(SeedSweep, RequestsThatCannotRunAreRefused) {
         request.lastSeed = last;
         request.playerCounts = players;
         EXPECT_FALSE(request.problem().empty()) << first << "-" << last;
-        EXPECT_THROW(RunSeedSweep(request), std::invalid_argument);
+        EXPECT_THROW(runSeedSweep(request), std::invalid_argument);
     }
 }
 

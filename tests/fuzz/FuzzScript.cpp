@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RunTimeout budget(RunBudgetSeconds);
     RunOptions options = RunOptions::withSeed(seed);
     options.stop = budget.flag();
-    const GenerationResult result = generator.GenerateMap(script, players, options);
+    const GenerationResult result = generator.generateMap(script, players, options);
 
     check(result.level.size() == level::ImageBytes, "level image size");
     check(result.header.size() == level::HeaderBytes, "header size");

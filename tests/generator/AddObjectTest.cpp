@@ -1,10 +1,10 @@
 // Object slots: where records land, their position bytes, object numbers and
 // the limit of 2000 records.
 
+#include <gtest/gtest.h>
+
 #include "ScriptFault.h"
 #include "level/LevelImage.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
         record[5] = 55;
         record[6] = 99;
         record[54] = 77;
-        image.AddObject(x, y, record, reportTo);
+        image.addObject(x, y, record, reportTo);
     }
     const std::string& bytes() const { return image.bytes(); }
 

@@ -1,11 +1,11 @@
 // Writing the height grid into the level image, and heights it cannot hold.
 
-#include "RunScript.h"
-#include "level/LevelImage.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "RunScript.h"
+#include "level/LevelImage.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ TEST(HeightArea, GridRowsAreFlippedIntoLevelRows) {
     (*heights)[1][127] = 1;    // level column 1, row 0
     (*heights)[5][0] = 2;      // level column 5, row 127
     level::LevelImage image;
-    EXPECT_TRUE(image.WriteHeightArea(*heights));
+    EXPECT_TRUE(image.writeHeightArea(*heights));
     EXPECT_EQ(at(image.bytes(), 0), 44);
     EXPECT_EQ(at(image.bytes(), 1), 1);
     EXPECT_EQ(at(image.bytes(), 2), 1);
@@ -30,7 +30,7 @@ TEST(HeightArea, NegativeHeightsAreWrittenAsSea) {
     (*heights)[2][127] = 1;
     (*heights)[3][127] = -1;
     level::LevelImage image;
-    EXPECT_FALSE(image.WriteHeightArea(*heights));
+    EXPECT_FALSE(image.writeHeightArea(*heights));
     EXPECT_EQ(at(image.bytes(), 4), 1);
     EXPECT_EQ(at(image.bytes(), 6), 0);
     EXPECT_EQ(at(image.bytes(), 7), 0);

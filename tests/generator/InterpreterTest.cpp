@@ -1,10 +1,10 @@
-// Whole runs through GenerateMap: option commands, progress log and steps,
+// Whole runs through generateMap: option commands, progress log and steps,
 // RS lines beyond the player count, custom objects.
+
+#include <gtest/gtest.h>
 
 #include "PhaseHarness.h"
 #include "RunScript.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(Interpreter, StatisticsAreSkippedAfterAFailingLine) {
 }
 
 // A run state whose only land is one cell, with a one-line script run on it
-// as GenerateMap runs it.
+// as generateMap runs it.
 class CustomObjectTest : public ::testing::Test {
 protected:
     void runOnLand(const std::string& line, int landX, int landY) {

@@ -67,9 +67,9 @@ TEST(ScriptLineEnds, AnLfScriptRunsAsItsCrLfTwin) {
     const std::string lf = "// two islands\nPLAYERS=2\nISLAND=2,0,20,200,10,10,117,117\nSTATS=ON\n";
     const std::string crlf = "// two islands\r\nPLAYERS=2\r\nISLAND=2,0,20,200,10,10,117,117\r\nSTATS=ON\r\n";
     Generator generator;
-    const GenerationResult asRead = generator.GenerateMap(lf, 0, RunOptions::withSeed(5));
-    const GenerationResult converted = generator.GenerateMap(files::withScriptLineEnds(lf), 0, RunOptions::withSeed(5));
-    const GenerationResult twin = generator.GenerateMap(crlf, 0, RunOptions::withSeed(5));
+    const GenerationResult asRead = generator.generateMap(lf, 0, RunOptions::withSeed(5));
+    const GenerationResult converted = generator.generateMap(files::withScriptLineEnds(lf), 0, RunOptions::withSeed(5));
+    const GenerationResult twin = generator.generateMap(crlf, 0, RunOptions::withSeed(5));
     EXPECT_EQ(asRead.statistics.land, 0);  // one comment line: nothing made
     EXPECT_GT(twin.statistics.land, 0);
     EXPECT_EQ(converted.level, twin.level);

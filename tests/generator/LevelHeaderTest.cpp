@@ -1,33 +1,31 @@
 // Header fields and the little-endian byte helpers.
 
+#include <gtest/gtest.h>
+
 #include "PhaseHarness.h"
 #include "RunScript.h"
 #include "ScriptFault.h"
 #include "level/LevelHeader.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
 TEST(ByteHelpers, LittleEndianTwoComplement) {
-    EXPECT_EQ(LongToBytes(1), (std::array<std::uint8_t, 4>{1, 0, 0, 0}));
-    EXPECT_EQ(LongToBytes(-1), (std::array<std::uint8_t, 4>{255, 255, 255, 255}));
-    EXPECT_EQ(LongToBytes(0x01020304), (std::array<std::uint8_t, 4>{4, 3, 2, 1}));
-    EXPECT_EQ(IntegerToBytes(300), (std::array<std::uint8_t, 2>{44, 1}));
-    EXPECT_EQ(IntegerToBytes(-2), (std::array<std::uint8_t, 2>{254, 255}));
+    EXPECT_EQ(longToBytes(1), (std::array<std::uint8_t, 4>{1, 0, 0, 0}));
+    EXPECT_EQ(longToBytes(-1), (std::array<std::uint8_t, 4>{255, 255, 255, 255}));
+    EXPECT_EQ(longToBytes(0x01020304), (std::array<std::uint8_t, 4>{4, 3, 2, 1}));
+    EXPECT_EQ(integerToBytes(300), (std::array<std::uint8_t, 2>{44, 1}));
+    EXPECT_EQ(integerToBytes(-2), (std::array<std::uint8_t, 2>{254, 255}));
 }
 
 TEST(WriteHeader, LevelValuesAreTakenModulo256) {
-    const std::string header = level::WriteHeader({300, 255, 0, 0}, 4, false);
+    const std::string header = level::writeHeader({300, 255, 0, 0}, 4, false);
     EXPECT_EQ(static_cast<unsigned char>(header[96]), 44);
     EXPECT_EQ(static_cast<unsigned char>(header[97]), 255);
     EXPECT_EQ(static_cast<unsigned char>(header[88]), 4);
     EXPECT_EQ(header[98], 0);
 }
 
-TEST(WriteHeader, NegativeLevelValueFaults) {
-    EXPECT_THROW(level::WriteHeader({1, -1, 5, 5}, 1, true), ScriptFault);
-}
+TEST(WriteHeader, NegativeLevelValueFaults) { EXPECT_THROW(level::writeHeader({1, -1, 5, 5}, 1, true), ScriptFault); }
 
 TEST(WriteHeader, NegativeLevelValueLeavesTheRunsHeaderUnwritten) {
     PhaseHarness harness(1);

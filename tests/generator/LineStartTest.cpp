@@ -16,7 +16,7 @@ std::vector<LineStart> startsOf(const std::string& script, GenerationResult& res
     RunOptions options = RunOptions::withSeed(99);
     options.lineStarted = [&starts](const LineStart& start) { starts.push_back(start); };
     Generator generator;
-    result = generator.GenerateMap(script, 0, options);
+    result = generator.generateMap(script, 0, options);
     return starts;
 }
 

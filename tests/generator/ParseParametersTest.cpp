@@ -1,15 +1,15 @@
 // The parameter table: plain values, RND(a-b) ranges and their format errors.
 
+#include <gtest/gtest.h>
+
 #include "ScriptFault.h"
 #include "script/ScriptParameters.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
 class ParseParametersTest : public ::testing::Test {
 protected:
-    void parse(const std::string& value) { table.ParseParameters(value, status); }
+    void parse(const std::string& value) { table.parseParameters(value, status); }
     std::pair<std::string, std::string> parameter(int k) { return {table.lowText(k), table.highText(k)}; }
 
     script::ParameterTable table;

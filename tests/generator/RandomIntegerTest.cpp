@@ -1,8 +1,4 @@
-// RandomInteger's ranges, the one-draw-per-call contract and progress steps.
-
-#include "Progress.h"
-#include "RandomSource.h"
-#include "ScriptFault.h"
+// randomInteger's ranges, the one-draw-per-call contract and progress steps.
 
 #include <gtest/gtest.h>
 
@@ -10,13 +6,17 @@
 #include <cmath>
 #include <set>
 
+#include "Progress.h"
+#include "RandomSource.h"
+#include "ScriptFault.h"
+
 namespace {
 
 class RandomIntegerTest : public ::testing::Test {
 protected:
     std::set<int> values(std::int16_t low, std::int16_t high, int draws = 2000) {
         std::set<int> seen;
-        for (int i = 0; i < draws; ++i) seen.insert(random.RandomInteger(low, high));
+        for (int i = 0; i < draws; ++i) seen.insert(random.randomInteger(low, high));
         return seen;
     }
     RandomSource random{2024};
@@ -26,7 +26,7 @@ TEST_F(RandomIntegerTest, Ranges) {
     EXPECT_EQ(values(5, 5), (std::set<int>{5}));
     EXPECT_EQ(values(1, 6), (std::set<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(values(-3, -1), (std::set<int>{-3, -2, -1}));
-    EXPECT_EQ(values(4, 3), (std::set<int>{4}));     // High = Low - 1
+    EXPECT_EQ(values(4, 3), (std::set<int>{4}));  // High = Low - 1
     // High < Low - 1: from High + 1 to Low, Low itself only on a draw of 0.
     const std::set<int> reversed = values(3, 1);
     EXPECT_TRUE(reversed.count(2));
@@ -35,9 +35,9 @@ TEST_F(RandomIntegerTest, Ranges) {
 }
 
 TEST_F(RandomIntegerTest, RangeSizeMustFitSixteenBits) {
-    EXPECT_THROW(random.RandomInteger(-32768, 32767), ScriptFault);
-    EXPECT_THROW(random.RandomInteger(0, 32767), ScriptFault);
-    EXPECT_NO_THROW(random.RandomInteger(1, 32767));
+    EXPECT_THROW(random.randomInteger(-32768, 32767), ScriptFault);
+    EXPECT_THROW(random.randomInteger(0, 32767), ScriptFault);
+    EXPECT_NO_THROW(random.randomInteger(1, 32767));
 }
 
 TEST_F(RandomIntegerTest, EveryCallConsumesExactlyOneValue) {
@@ -46,9 +46,9 @@ TEST_F(RandomIntegerTest, EveryCallConsumesExactlyOneValue) {
         const std::uint32_t raw = reference();
         const float r = static_cast<float>(raw >> 8) / 16777216.0f;
         const int expected = static_cast<int>(std::floor(100.0 * r + 1));
-        EXPECT_EQ(random.RandomInteger(1, 100), expected);
+        EXPECT_EQ(random.randomInteger(1, 100), expected);
     }
-    EXPECT_EQ(random.RandomInteger(7, 7), 7);
+    EXPECT_EQ(random.randomInteger(7, 7), 7);
     reference();
     EXPECT_EQ(random.engine(), reference);
 }
@@ -81,11 +81,11 @@ TEST(StepProgress, PercentOfTwoHundredSteps) {
             percent = report.percent;
         },
         nullptr);
-    progress.StepProgress();
+    progress.stepProgress();
     EXPECT_EQ(percent, 0);
-    for (int i = 1; i < 100; ++i) progress.StepProgress();
+    for (int i = 1; i < 100; ++i) progress.stepProgress();
     EXPECT_EQ(percent, 50);
-    for (int i = 100; i < 250; ++i) progress.StepProgress();
+    for (int i = 100; i < 250; ++i) progress.stepProgress();
     EXPECT_EQ(percent, 100);
     EXPECT_EQ(progress.steps(), 200);
     EXPECT_EQ(reports, 250);

@@ -14,7 +14,7 @@ class ReincarnationSite : public PlacementFixture {
 protected:
     void place(int player, int wildies, placement::SearchRectangle rectangle) {
         PhaseHarness& h = *harness;
-        placement::CreateReincarnationSite(h.heights(), h.sites(), h.image(), h.counts(), h.run,
+        placement::createReincarnationSite(h.heights(), h.sites(), h.image(), h.counts(), h.run,
                                            static_cast<std::int16_t>(player), static_cast<std::int16_t>(wildies),
                                            rectangle);
     }
@@ -140,7 +140,7 @@ TEST_P(LevelSquare, TakesTheSiteCellsHeight) {
     const LevelCase& c = GetParam();
     setSite(2, c.siteX, c.siteY);
     harness->sites().lastPlayer = 2;
-    placement::LevelReincarnationSite(harness->heights(), harness->sites(), static_cast<std::int16_t>(c.radius));
+    placement::levelReincarnationSite(harness->heights(), harness->sites(), static_cast<std::int16_t>(c.radius));
     expectSquare(c.x1, c.y1, c.x2, c.y2, original(c.siteX, c.siteY));
 }
 
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Radii, LevelSquare,
 
 TEST_F(Levelling, PlayerOutsideTheTableFaults) {
     harness->sites().lastPlayer = 4;
-    EXPECT_THROW(placement::LevelReincarnationSite(harness->heights(), harness->sites(), 2), ScriptFault);
+    EXPECT_THROW(placement::levelReincarnationSite(harness->heights(), harness->sites(), 2), ScriptFault);
 }
 
 TEST(ReincarnationSiteScript, NoLandFailsTheLineAfterPlacingTheRecordAtTheOrigin) {
@@ -170,7 +170,7 @@ TEST(ReincarnationSiteScript, NoLandFailsTheLineAfterPlacingTheRecordAtTheOrigin
 TEST(ReincarnationSiteScript, TheResultListsEverySiteRecord) {
     Generator generator;
     const GenerationResult result =
-        generator.GenerateMap(crlf({"ISLAND=1,2,0,5,0,0,127,127", "OBJECT=1,0,0,0,0,0,127,127",
+        generator.generateMap(crlf({"ISLAND=1,2,0,5,0,0,127,127", "OBJECT=1,0,0,0,0,0,127,127",
                                     "RSITE=0,1,0,10,10,100,100", "RSITE=1,1,0,10,10,100,100"}),
                               2, RunOptions::withSeed(3));
     ASSERT_TRUE(result.succeeded());

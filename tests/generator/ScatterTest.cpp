@@ -10,8 +10,8 @@ namespace {
 
 using placement::SearchRectangle;
 
-// CreateWildies or CreateTrees.
-using ScatterPhase = decltype(&placement::CreateWildies);
+// createWildies or createTrees.
+using ScatterPhase = decltype(&placement::createWildies);
 
 // Wildies and trees on the fixture's run state.
 class ScatterFixture : public PlacementFixture {
@@ -20,8 +20,8 @@ protected:
         PhaseHarness& h = *harness;
         phase(h.heights(), h.sites(), h.image(), h.counts(), h.run, density, rectangle);
     }
-    void wildies(float density, SearchRectangle rectangle) { scatter(placement::CreateWildies, density, rectangle); }
-    void trees(float density, SearchRectangle rectangle) { scatter(placement::CreateTrees, density, rectangle); }
+    void wildies(float density, SearchRectangle rectangle) { scatter(placement::createWildies, density, rectangle); }
+    void trees(float density, SearchRectangle rectangle) { scatter(placement::createTrees, density, rectangle); }
 
     // The land cells a scatter counts in `rectangle`, read from its attempts:
     // at density 100 it makes one per land cell and one more, and without
@@ -41,8 +41,8 @@ struct ScatterCommand {
     int extraDrawsPerObject;  // the tree kind
 };
 
-const ScatterCommand Wildies{"Wildies", placement::CreateWildies, &placement::PlacedCounts::wildies, 0};
-const ScatterCommand Trees{"Trees", placement::CreateTrees, &placement::PlacedCounts::trees, 1};
+const ScatterCommand Wildies{"Wildies", placement::createWildies, &placement::PlacedCounts::wildies, 0};
+const ScatterCommand Trees{"Trees", placement::createTrees, &placement::PlacedCounts::trees, 1};
 
 class Scatter : public ScatterFixture, public ::testing::WithParamInterface<ScatterCommand> {
 protected:

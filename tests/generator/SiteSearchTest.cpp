@@ -10,11 +10,12 @@ namespace {
 class SiteSearch : public PlacementFixture {
 protected:
     bool isClear(int x, int y, int radius) {
-        return placement::IsClearOfSites(harness->sites(), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+        return placement::isClearOfSites(harness->sites(), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                          static_cast<std::uint8_t>(radius));
     }
     std::pair<int, int> findSite(placement::SearchRectangle bounds) {
-        const placement::Cell site = placement::FindSORSite(harness->heights(), harness->sites(), harness->run, bounds);
+        const placement::Cell site =
+            placement::findReincarnationSite(harness->heights(), harness->sites(), harness->run, bounds);
         return {site.x, site.y};
     }
 };

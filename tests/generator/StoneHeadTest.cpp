@@ -18,7 +18,7 @@ protected:
 
     void place(const Settings& s) {
         PhaseHarness& h = *harness;
-        placement::CreateStoneHead(
+        placement::createStoneHead(
             h.heights(), h.sites(), h.image(), h.counts(), h.run,
             {s.kind, s.radius, s.value3, s.value4, s.value5, s.choice, {s.xMin, s.yMin, s.xMax, s.yMax}});
     }
@@ -223,7 +223,7 @@ TEST_P(StoneHeadChoice, TestsAreChainedOnTheCurrentValue) {
     std::map<int, int> seen;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         RandomSource twin(seed);
-        const int first = twin.RandomInteger(1, 3);
+        const int first = twin.randomInteger(1, 3);
 
         restart(seed);
         fillLand();

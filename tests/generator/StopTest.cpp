@@ -36,7 +36,7 @@ TEST_P(StopFromAnotherThread, EndsTheRunSoonAfterTheFlagIsSet) {
     std::chrono::steady_clock::time_point finished;
     std::thread worker([&] {
         Generator generator;
-        result = generator.GenerateMap(GetParam().script, 0, options);
+        result = generator.generateMap(GetParam().script, 0, options);
         finished = std::chrono::steady_clock::now();
     });
     while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -66,7 +66,7 @@ TEST(Stop, AFlagSetBeforeTheRunEndsItAtItsFirstStep) {
     RunOptions options = RunOptions::withSeed(1);
     options.stop = &stop;
     Generator generator;
-    const GenerationResult result = generator.GenerateMap(crlf({"ISLAND=3,1,20,100,10,10,60,60"}), 2, options);
+    const GenerationResult result = generator.generateMap(crlf({"ISLAND=3,1,20,100,10,10,60,60"}), 2, options);
     EXPECT_TRUE(result.stopped());
     EXPECT_EQ(result.progressSteps, 1);
     EXPECT_EQ(result.errorLine, 0);
@@ -79,8 +79,8 @@ TEST(Stop, AnUnsetFlagChangesNothing) {
     Generator withFlag;
     Generator without;
     const std::string script = crlf({"ISLAND=5,0,20,100,10,10,100,100", "TREES=3,0,0,127,127"});
-    EXPECT_EQ(withFlag.GenerateMap(script, 1, options).level,
-              without.GenerateMap(script, 1, RunOptions::withSeed(99)).level);
+    EXPECT_EQ(withFlag.generateMap(script, 1, options).level,
+              without.generateMap(script, 1, RunOptions::withSeed(99)).level);
 }
 
 }  // namespace

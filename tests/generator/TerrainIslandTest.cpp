@@ -30,14 +30,14 @@ protected:
         harness = std::make_unique<PhaseHarness>(0, seed, *algorithms);
         twin = RandomSource(seed);
     }
-    std::int16_t predict(std::int16_t low, std::int16_t high) { return twin.RandomInteger(low, high); }
+    std::int16_t predict(std::int16_t low, std::int16_t high) { return twin.randomInteger(low, high); }
     // True when the run has made exactly the draws predicted so far.
     bool drawsMatchPrediction() { return harness->random.engine() == twin.engine(); }
 
     void island(std::int16_t shape, std::int16_t size, std::int16_t height, std::int16_t x1, std::int16_t y1,
                 std::int16_t x2, std::int16_t y2) {
         PhaseHarness& h = *harness;
-        terrain::CreateIsland(h.heights(), h.random, h.progress, *h.algorithms, {shape, size, height, x1, y1, x2, y2});
+        terrain::createIsland(h.heights(), h.random, h.progress, *h.algorithms, {shape, size, height, x1, y1, x2, y2});
     }
     terrain::HeightCells& grid() { return harness->heights(); }
     int cellsAt(int height) {
@@ -143,7 +143,7 @@ TEST_F(IslandTest, FillClosesOutlinesAlongRowsAndColumnsWithoutWrapping) {
     for (int i = 50; i <= 60; ++i) g[i][60] = g[50][i] = g[60][i] = terrain::OutlineMarker;  // open to the north
     // (2, 90) would be enclosed only if its row wrapped: its west marker is at x = 127.
     g[5][90] = g[127][90] = g[2][80] = g[2][100] = terrain::OutlineMarker;
-    terrain::FillIsland(g, *harness->algorithms, 3);
+    terrain::fillIsland(g, *harness->algorithms, 3);
     EXPECT_EQ(g[15][15], 3);
     EXPECT_EQ(cellsAt(3), 121 + 31 + 4);  // the whole ring, the U and the four lone marks
     EXPECT_EQ(g[55][55], 0);

@@ -18,7 +18,7 @@ protected:
     void fill(int height) {
         for (auto& column : grid()) column.fill(height);
     }
-    void smooth(std::int16_t passes = 1) { terrain::SmoothLand(harness.heights(), harness.progress, passes); }
+    void smooth(std::int16_t passes = 1) { terrain::smoothLand(harness.heights(), harness.progress, passes); }
 
     PhaseHarness harness;
 };
@@ -133,7 +133,7 @@ TEST(SmoothLine, SettledPassesGiveTheSameTerrainAsEveryPassRun) {
 
             const auto passByPass = std::make_unique<terrain::HeightCells>(script.heights());
             Progress progress({}, nullptr);
-            for (int pass = 0; pass < c.passes; ++pass) terrain::SmoothLand(*passByPass, progress, 1);
+            for (int pass = 0; pass < c.passes; ++pass) terrain::smoothLand(*passByPass, progress, 1);
 
             script.runLine("SMOOTH=" + std::to_string(c.passes));
             ASSERT_FALSE(script.status().failed);

@@ -11,7 +11,7 @@
 
 #include "PhaseHarness.h"
 #include "RunScript.h"
-#include "terrain/CalculateStats.h"
+#include "terrain/LandSurvey.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ std::string report(int land, int percent, int islands, std::array<int, 4> sizes,
 }
 
 // Puts `land` at `height` on the harness's grid and ends a run with
-// statistics on there, as GenerateMap's script run does; returns the report.
+// statistics on there, as generateMap's script run does; returns the report.
 std::string measureOn(PhaseHarness& harness, const Cells& land, int height = 1) {
     for (const auto& [x, y] : land)
         harness.heights()[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = height;
@@ -109,9 +109,7 @@ TEST(Stats, CountsIslandsOfTouchingCellsAcrossTheEdges) {
 
 TEST(Stats, NoLandReportsZerosEverywhere) { EXPECT_EQ(measure({}), report(0, 0, 0, {0, 0, 0, 0}, 0)); }
 
-TEST(Stats, NegativeHeightsAreNotLand) {
-    EXPECT_EQ(measure(block(0, 0, 9, 9), -5), report(0, 0, 0, {0, 0, 0, 0}, 0));
-}
+TEST(Stats, NegativeHeightsAreNotLand) { EXPECT_EQ(measure(block(0, 0, 9, 9), -5), report(0, 0, 0, {0, 0, 0, 0}, 0)); }
 
 TEST(Stats, PercentageDividesBy16000AndTruncates) {
     EXPECT_EQ(measure(block(0, 0, 127, 127), 300), report(16384, 102, 1, {16384, 0, 0, 0}, 300));

@@ -59,10 +59,10 @@ TEST(DrawMap, EmptyLevelIsAllSea) {
               preview::Picture(preview::PictureSize, preview::PictureSize, preview::rgb(135, 156, 227)));
 }
 
-// DrawMap draws over whatever the picture held, to its last pixel.
+// preview::drawMap draws over whatever the picture held, to its last pixel.
 TEST(DrawMap, CoversEveryPixelOfAnOldPicture) {
     preview::Picture picture(preview::PictureSize, preview::PictureSize, preview::rgb(1, 2, 3));
-    DrawMap(picture, emptyLevel());
+    preview::drawMap(picture, emptyLevel());
     EXPECT_EQ(picture, preview::pictureOf(emptyLevel()));
 }
 

@@ -22,19 +22,19 @@ public:
         return *this;
     }
     HandBuiltLevel& site(int player, int x, int y) {
-        return object(x, y, level::ReincarnationSiteRecord(static_cast<std::uint8_t>(player)));
+        return object(x, y, level::reincarnationSiteRecord(static_cast<std::uint8_t>(player)));
     }
-    HandBuiltLevel& tree(int x, int y) { return object(x, y, level::TreeRecord(1)); }
-    HandBuiltLevel& wildie(int x, int y) { return object(x, y, level::WildieRecord()); }
+    HandBuiltLevel& tree(int x, int y) { return object(x, y, level::treeRecord(1)); }
+    HandBuiltLevel& wildie(int x, int y) { return object(x, y, level::wildieRecord()); }
 
     std::string bytes() {
-        image_.WriteHeightArea(*heights_);
+        image_.writeHeightArea(*heights_);
         return image_.bytes();
     }
 
 private:
     HandBuiltLevel& object(int x, int y, const ObjectRecord& record) {
-        image_.AddObject(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), record, status_);
+        image_.addObject(static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), record, status_);
         return *this;
     }
 

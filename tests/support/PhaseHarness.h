@@ -39,12 +39,12 @@ struct PhaseHarness {
     // Carries out one script line on the current state, as the interpreter
     // would, but lets a fault escape to the caller.
     void runLine(const std::string& line) {
-        if (!script::RunLine(context, line)) throw std::logic_error("unrecognised command");
+        if (!script::runLine(context, line)) throw std::logic_error("unrecognised command");
     }
 
-    // Runs a whole script on the current state, as GenerateMap does before it
+    // Runs a whole script on the current state, as generateMap does before it
     // writes the heights; the result text lands in status().
-    void processScript(std::string script) { script::ProcessScript(std::move(script), context); }
+    void processScript(std::string script) { script::processScript(std::move(script), context); }
 
     // Sends every later progress step to `callback`; call before anything runs.
     void reportProgressTo(ProgressCallback callback) { progress = Progress(std::move(callback), nullptr); }

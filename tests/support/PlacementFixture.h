@@ -57,7 +57,7 @@ protected:
 
     // Fills the object list with records of an unused model, up to `count`.
     void appendFillers(int count) {
-        for (int i = 0; i < count; ++i) harness->image().AddObject(64, 64, filler(), harness->status());
+        for (int i = 0; i < count; ++i) harness->image().addObject(64, 64, filler(), harness->status());
     }
     // True once the object list has refused a record: it then takes no more
     // and reports nothing further. Probes with one more record, which an
@@ -65,7 +65,7 @@ protected:
     bool objectListClosed() {
         ScriptStatus probe;
         const std::string before = harness->image().bytes();
-        harness->image().AddObject(64, 64, filler(), probe);
+        harness->image().addObject(64, 64, filler(), probe);
         return !probe.failed && harness->image().bytes() == before;
     }
 

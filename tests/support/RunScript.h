@@ -1,6 +1,6 @@
 #pragma once
 
-// Runs a script through GenerateMap and keeps everything a test looks at.
+// Runs a script through generateMap and keeps everything a test looks at.
 
 #include <cstdint>
 #include <initializer_list>
@@ -28,7 +28,7 @@ inline ScriptRun toScriptRun(const GenerationResult& result) {
 
 inline ScriptRun runScript(Generator& generator, const std::string& script, std::uint8_t players = 0,
                            std::uint32_t seed = 12345) {
-    return toScriptRun(generator.GenerateMap(script, players, RunOptions::withSeed(seed)));
+    return toScriptRun(generator.generateMap(script, players, RunOptions::withSeed(seed)));
 }
 
 inline ScriptRun runScript(const std::string& script, std::uint8_t players = 0, std::uint32_t seed = 12345) {

@@ -13,7 +13,7 @@ namespace {
 
 GenerationResult expected(const std::string& script, std::uint8_t players, std::uint32_t seed) {
     Generator generator;
-    return generator.GenerateMap(script, players, RunOptions::withSeed(seed));
+    return generator.generateMap(script, players, RunOptions::withSeed(seed));
 }
 
 QLineEdit* seedBox(WindowHarness& harness) { return harness.control<QLineEdit>("seedBox"); }

@@ -82,7 +82,7 @@ void SeedTestHostingTest::aChosenRunIsShownWithItsSeed() {
     QCOMPARE(harness.button("playersButton")->text(), QStringLiteral("2 Players"));
     QCOMPARE(harness.statusMessage(), QStringLiteral("Players set to 2 for seed 4242, as the test ran it"));
     Generator generator;
-    const GenerationResult expected = generator.GenerateMap(harness.script(), 2, RunOptions::withSeed(4242));
+    const GenerationResult expected = generator.generateMap(harness.script(), 2, RunOptions::withSeed(4242));
     QVERIFY(harness.level().level() == expected.level);
 }
 

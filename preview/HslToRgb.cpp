@@ -1,4 +1,4 @@
-#include "HSLtoRGB.h"
+#include "HslToRgb.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ std::int16_t toByte(float value) { return static_cast<std::int16_t>(std::floor(v
 
 }  // namespace
 
-RGBTriple HSLtoRGB(std::int16_t H, std::int16_t S, std::int16_t L) {
+preview::RgbTriple preview::hslToRgb(std::int16_t H, std::int16_t S, std::int16_t L) {
     const float h = static_cast<float>(H) / 239.0f;
     const float s = static_cast<float>(S) / 239.0f;
     const float l = static_cast<float>(L) / 239.0f;

@@ -8,13 +8,13 @@
 // - the four island lines always appear, reading 0 past the last island;
 // - 128 progress steps, one per row of the merge (the caller's `beforeRow`).
 
-#include "CalculateStats.h"
+#include "terrain/LandSurvey.h"
 
 #include <memory>
 
 namespace terrain {
 
-LandSurvey SurveyLand(const HeightCells& heights, const Algorithms& algorithms,
+LandSurvey surveyLand(const HeightCells& heights, const Algorithms& algorithms,
                       const std::function<void()>& beforeRow) {
     struct Storage {
         LabelCells labels;
@@ -23,12 +23,13 @@ LandSurvey SurveyLand(const HeightCells& heights, const Algorithms& algorithms,
     auto storage = std::make_unique<Storage>();  // 100 KB: not for the stack of a worker thread
     LandSurvey result;
     IslandSurvey survey{storage->labels, storage->table, result.islands, result.land, result.highestLand};
-    algorithms.surveyIslands(heights, survey, beforeRow ? beforeRow : [] {});
+    algorithms.surveyIslands(
+        heights, survey, beforeRow ? beforeRow : [] {});
     for (std::size_t k = 1; k <= 4; ++k) result.largestIslands[k - 1] = storage->table[k][1];
     return result;
 }
 
-std::string StatisticsText(const LandSurvey& survey, std::int16_t wildies, std::int16_t trees, std::int16_t heads,
+std::string statisticsText(const LandSurvey& survey, std::int16_t wildies, std::int16_t trees, std::int16_t heads,
                            std::uint8_t players) {
     std::string text;
     const auto line = [&text](const std::string& words) { text += words + "\r\n"; };

@@ -1,4 +1,4 @@
-#include "SurfaceCopy.h"
+#include "ClippedCopy.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-struct RGBTriple {
+struct preview::RgbTriple {
     std::int16_t R = 0;
     std::int16_t G = 0;
     std::int16_t B = 0;
@@ -12,4 +12,4 @@ struct RGBTriple {
 
 // Computed in single precision throughout, so the preview's shades come out
 // the same on every platform.
-RGBTriple HSLtoRGB(std::int16_t H, std::int16_t S, std::int16_t L);
+preview::RgbTriple preview::hslToRgb(std::int16_t H, std::int16_t S, std::int16_t L);

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CaseName.h"
+#include "ClippedCopy.h"
 #include "RolledPicture.h"
-#include "SurfaceCopy.h"
 
 namespace {
 
