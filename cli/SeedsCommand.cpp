@@ -5,33 +5,15 @@
 
 #include "ExitCodes.h"
 #include "FileIO.h"
-#include "HtmlReport.h"
 #include "InterruptStop.h"
 #include "ProgressBar.h"
 #include "RunReport.h"
 #include "SweepArguments.h"
 #include "SweepOutput.h"
+#include "SweepReport.h"
 #include "analysis/SeedSweep.h"
 
 namespace cli {
-
-namespace {
-
-constexpr std::size_t PicturesInReport = 36;
-
-// Pictures only of the runs the page shows: each is run again rather than
-// every level of the test being kept in memory.
-std::vector<PicturedRun> picturedRuns(const analysis::SweepRequest& request, const analysis::SweepResult& result) {
-    std::vector<PicturedRun> runs = runsToPicture(result, PicturesInReport);
-    for (PicturedRun& run : runs) {
-        std::string reason;
-        const std::string level = analysis::runSweepSeed(request.script, run.row.seed, run.row.requestedPlayers).level;
-        run.png = previewPngOf(level, reason).value_or(std::string());
-    }
-    return runs;
-}
-
-}  // namespace
 
 int runSeedsCommand(const SeedsOptions& options) {
     std::string error;
@@ -64,7 +46,7 @@ int runSeedsCommand(const SeedsOptions& options) {
     }
 
     if (!options.report.empty()) {
-        const std::string page = htmlReport(heading, result, picturedRuns(request, result));
+        const std::string page = report::sweepReport(heading, result);
         if (const std::string reason = saveFile(options.report, page); !reason.empty())
             return reportFailure("cannot write report " + options.report + ": " + reason, options.json);
     }

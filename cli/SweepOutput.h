@@ -7,22 +7,18 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "RunLabels.h"
 #include "analysis/FigureWording.h"
 #include "analysis/SeedSweep.h"
 #include "analysis/SweepText.h"
 
 namespace cli {
 
-// What was asked, for the heading of every form of the report.
-struct SweepHeading {
-    std::string script;  // as given on the command line
-    analysis::SweepRequest request;
-};
-
 // The report's words, shared with the window and the page.
 using analysis::playerCountsLabel;
 using analysis::playersLabel;
 using analysis::runLabel;
+using report::SweepHeading;
 
 nlohmann::json sweepJson(const SweepHeading& heading, const analysis::SweepResult& result);
 

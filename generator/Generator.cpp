@@ -29,7 +29,7 @@ GenerationResult Generator::generateMap(std::string script, std::uint8_t players
     RandomSource random(result.seed);
     Progress progress(options.progress, options.stop);
     RunServices run{random, progress, state->status};
-    script::LineContext context{*state, run, carried_, *algorithms_};
+    script::LineContext context{*state, run, carried_, *algorithms_, &options.lineStarted};
 
     bool stopped = false;
     try {

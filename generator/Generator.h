@@ -15,6 +15,7 @@
 #include <string>
 
 #include "GenerationResult.h"
+#include "LineStart.h"
 #include "Progress.h"
 #include "RunState.h"
 #include "terrain/TerrainAlgorithms.h"
@@ -23,6 +24,7 @@ struct RunOptions {
     std::optional<std::uint32_t> seed;        // from the clock when not given
     ProgressCallback progress;                // at every progress step, on the generating thread
     const std::atomic<bool>* stop = nullptr;  // set from any thread to end the run
+    LineCallback lineStarted;                 // as each line starts, on the generating thread
 
     static RunOptions withSeed(std::uint32_t seed) {
         RunOptions options;

@@ -27,7 +27,7 @@ packages_for() {
         bench) echo "${tool[@]}" libbenchmark-dev "$(packages_for web)" ;;
         fuzz) echo "${tool[@]}" clang libclang-rt-14-dev ;;
         # Chromium draws the seed test's HTML report for the README picture.
-        screenshots) echo "${window[@]}" xvfb xauth xdotool imagemagick chromium ;;
+        screenshots) echo "${window[@]}" xvfb xauth xdotool imagemagick openbox chromium ;;
         # The package holds the window too. help2man writes the tool's manual
         # page from its --help; dpkg-shlibdeps finds the package's dependencies
         # and needs `file` for that.

@@ -1,22 +1,11 @@
 #include "ElapsedTime.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
-namespace {
-
-constexpr int SecondsPerDay = 86400;
-
-int secondOfDay(const QDateTime& moment) {
-    const QTime time = moment.time();
-    return time.hour() * 3600 + time.minute() * 60 + time.second();
-}
-
-}  // namespace
-
-QString ElapsedTime(const QDateTime& start, const QDateTime& stop) {
-    int seconds = secondOfDay(stop) - secondOfDay(start);
-    if (seconds < 0) seconds += SecondsPerDay;
-    if (seconds > std::numeric_limits<std::int16_t>::max()) return {};
-    return QString::number(seconds);
+QString ElapsedTime(qint64 milliseconds) {
+    const qint64 tenths = (std::max<qint64>(milliseconds, 0) + 50) / 100;
+    if (tenths / 10 > std::numeric_limits<std::int16_t>::max()) return {};
+    return QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
 }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QDateTime>
 #include <QString>
 
-// Whole seconds from start to stop by the time of day, so a run across
-// midnight still counts forward. Empty when the count does not fit in 16 bits
-// (32768 seconds or more).
-QString ElapsedTime(const QDateTime& start, const QDateTime& stop);
+// A run's time as "Time Taken" shows it: seconds with tenths, rounded to the
+// nearest tenth ("0.3", "12.0"). Empty for 32768 seconds or more, as the
+// count has always been a 16-bit number.
+QString ElapsedTime(qint64 milliseconds);

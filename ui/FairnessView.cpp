@@ -1,9 +1,10 @@
-// One row per site and a last row of ratios, in a table sized to its cells so
-// that the statistics area never has to scroll a table of its own.
+// One row per site and a last row of ratios, in a table as tall as its rows,
+// so that only a narrow panel makes it scroll, and then only across.
 
 #include "FairnessView.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include "analysis/FigureWording.h"
 #include "level/LevelLayout.h"
@@ -35,7 +36,7 @@ FairnessView::FairnessView(QWidget* parent) : QWidget(parent) {
     table_.setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_.setSelectionMode(QAbstractItemView::NoSelection);
     table_.setFocusPolicy(Qt::NoFocus);
-    table_.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table_.setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table_.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     layout_.setContentsMargins(0, 0, 0, 0);
@@ -117,7 +118,8 @@ void FairnessView::showFigures(const analysis::LevelFairness& fairness) {
 void FairnessView::fitTableToRows() {
     table_.resizeColumnsToContents();
     table_.resizeRowsToContents();
-    table_.setFixedSize(
-        table_.horizontalHeader()->length() + 2 * table_.frameWidth(),
-        table_.horizontalHeader()->height() + table_.verticalHeader()->length() + 2 * table_.frameWidth());
+    table_.setMaximumWidth(table_.horizontalHeader()->length() + 2 * table_.frameWidth());
+    table_.setMinimumWidth(0);
+    table_.setFixedHeight(table_.horizontalHeader()->height() + table_.verticalHeader()->length() +
+                          2 * table_.frameWidth() + table_.horizontalScrollBar()->sizeHint().height());
 }

@@ -1,389 +1,400 @@
-// The window itself: its controls, their places and the player count. A
-// generation, the preview's dragging and the file commands have files of their
-// own (MainWindowGeneration.cpp, MainWindowPreview.cpp, MainWindowFiles.cpp).
+// The window's parts and how they meet: each connection says which part
+// tells which, and the few steps that need two parts at once live here.
 
 #include "MainWindow.h"
 
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QFont>
-#include <QGridLayout>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
-#include <QVBoxLayout>
+#include <QStatusBar>
+#include <QTextBlock>
 
+#include "Alerts.h"
 #include "DefaultScript.h"
-#include "StartPicture.h"
+#include "FileDialogs.h"
+#include "ShownText.h"
+#include "UnstorableCharacters.h"
 #include "WindowSettings.h"
-#include "WindowState.h"
+#include "analysis/FigureWording.h"
 #include "level/LevelLayout.h"
+#include "script/LineRectangle.h"
+#include "script/RectangleEdit.h"
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-// Room for the classic panel, an editor of 80 columns beside it and the
-// level summary below it; fits a 1280 x 800 screen.
-constexpr QSize DefaultSize(1200, 720);
+// Room for the map at 3 pixels per cell, an editor of 60 columns and the
+// classic controls; fits a 1280 x 800 screen.
+constexpr QSize DefaultSize(1240, 760);
+constexpr int StatusShownMs = 8000;
 
-// The classic panel keeps the measures its controls have always had. They are
-// written in twips, the unit that panel was first laid out in (15 to a pixel
-// at 96 dpi), so each control lands on the very pixel designers know it at.
-QRect twips(int left, int top, int width, int height) {
-    return {left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel};
+QString rectangleText(const script::CellRectangle& cells) {
+    return QStringLiteral("%1,%2,%3,%4").arg(cells.xMin).arg(cells.yMin).arg(cells.xMax).arg(cells.yMax);
 }
 
 }  // namespace
 
-MainWindow::MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts, WindowSettings& settings)
-    : state_(state), dialogs_(dialogs), alerts_(alerts), settings_(settings) {
-    setWindowTitle(QStringLiteral("Random Map Generator"));
-    // The classic panel's sizes are made for an 8-point font of 11 pixels.
-    QFont layoutFont = font();
-    layoutFont.setPixelSize(11);
-    setFont(layoutFont);
-    layOutClassicPanel();
-    layOutWorkbench();
-    connectHandlers();
-    setUpAnalysis();
-
-    QPalette background = preview.palette();
-    background.setColor(QPalette::Window, QColor::fromRgb(preview::terrainColour(0)));
-    preview.setPalette(background);
-    preview.setAutoFillBackground(true);
-    preview.surface() = startPicture(pictureSize());
-
-    state_.level.assign(level::ImageBytes, '\0');
-    preview::drawMap(levelPicture, state_.level);  // preview keeps the start picture until a map is shown
-    progressBar.hide();
-    setZoom(settings_.zoom().value_or(MinZoom));
-
-    scriptEditor.setScript(defaultScript());  // checked and outlined as any edit is
-    scriptEditor.document()->setModified(false);
-    levelSummary.setText(QStringLiteral("No level yet: Generate one, or Open a level file."));
-
+MainWindow::MainWindow(FileDialogs& dialogs, Alerts& alerts, WindowSettings& settings)
+    : dialogs_(dialogs),
+      alerts_(alerts),
+      settings_(settings),
+      script_(alerts, dialogs, settings, this),
+      level_(alerts, dialogs, settings, this),
+      testSeeds_(dialogs, alerts, this) {
+    setObjectName(QStringLiteral("mainWindow"));
+    script_.setObjectName(QStringLiteral("scriptDocument"));
+    level_.setObjectName(QStringLiteral("levelDocument"));
+    map_.setObjectName(QStringLiteral("mapView"));
+    problems_.setObjectName(QStringLiteral("problemList"));
+    runPanel_.setObjectName(QStringLiteral("runPanel"));
+    levelPanel_.setObjectName(QStringLiteral("levelPanel"));
+    testSeeds_.setObjectName(QStringLiteral("testSeedsPanel"));
+    setCentralWidget(&map_);
+    setDockNestingEnabled(true);
     setAcceptDrops(true);
-    const QRect screenArea = screen()->availableGeometry();
-    resize(DefaultSize.boundedTo(screenArea.size() * 9 / 10));
-    move(screenArea.center() - rect().center());
-    restoreGeometry(settings_.windowGeometry());
+
+    createActions();
+    createDocks();
+    createMenus();
+    createToolBar();
+    createStatusBar();
+    connectScript();
+    connectLevel();
+    connectRuns();
+    connectMap();
+
+    script_.setScript(defaultScript());  // checked and outlined as any edit is
+    map_.setZoom(settings_.zoom().value_or(MapView::ClassicZoom));
+    zoomBox_.setValue(map_.zoom());
+    setLayers();
+    run_.setLiveMode(settings_.liveMode());
+    showTitle();
+    restoreLayout();
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::layOutClassicPanel() {
-    classicPanel.setObjectName(QStringLiteral("classicPanel"));
-    preview.setObjectName(QStringLiteral("preview"));
-
+void MainWindow::createDocks() {
     const struct {
-        QPushButton& button;
+        QDockWidget& dock;
         const char* name;
-        const char* text;
-    } buttons[] = {
-        {openLevelButton, "openLevelButton", "Open"},
-        {saveLevelButton, "saveLevelButton", "Save"},
-        {openScriptButton, "openScriptButton", "Open Script"},
-        {playersButton, "playersButton", "? Players"},
-        {generateButton, "generateButton", "Generate Random Map"},
+        QWidget& panel;
+        Qt::DockWidgetArea area;
+    } docks[] = {
+        {scriptDock_, "scriptDock", scriptPanel_, Qt::RightDockWidgetArea},
+        {problemsDock_, "problemsDock", problems_, Qt::RightDockWidgetArea},
+        {runDock_, "runDock", runPanel_, Qt::LeftDockWidgetArea},
+        {levelDock_, "levelDock", levelPanel_, Qt::LeftDockWidgetArea},
+        {testSeedsDock_, "testSeedsDock", testSeeds_, Qt::BottomDockWidgetArea},
     };
-    for (const auto& control : buttons) {
-        control.button.setObjectName(QString::fromLatin1(control.name));
-        control.button.setText(QString::fromLatin1(control.text));
+    for (const auto& dock : docks) {
+        dock.dock.setObjectName(QString::fromLatin1(dock.name));
+        dock.dock.setWidget(&dock.panel);
+        addDockWidget(dock.area, &dock.dock);
     }
-
-    scriptNameBox.setObjectName(QStringLiteral("scriptNameBox"));
-    scriptNameBox.setReadOnly(true);
-
-    statsFrame.setObjectName(QStringLiteral("statsFrame"));
-    statsFrame.setTitle(QStringLiteral("Map Stats"));
-    runReport.setObjectName(QStringLiteral("runReport"));
-    runReport.setReadOnly(true);
-    runReport.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    runReport.setGeometry(twips(120, 240, 2415, 3135));
-    QPalette buttonFace = runReport.palette();
-    buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
-    runReport.setPalette(buttonFace);
-
-    dragHint.setObjectName(QStringLiteral("dragHint"));
-    dragHint.setText(QStringLiteral("Drag the map to scroll it"));
-    dragHint.setAlignment(Qt::AlignCenter);
-
-    progressBar.setObjectName(QStringLiteral("progressBar"));
-    progressBar.setRange(0, 100);
-    progressBar.setTextVisible(false);
-
-    resultLine.setObjectName(QStringLiteral("resultLine"));
-    resultLine.setAlignment(Qt::AlignCenter);
-    resultLine.hide();
-
-    progressTimer.setObjectName(QStringLiteral("progressTimer"));
-    progressTimer.setInterval(100);
-    dragRefreshTimer.setObjectName(QStringLiteral("dragRefreshTimer"));
-    dragRefreshTimer.setInterval(20);
-    placeClassicControls();
+    testSeedsDock_.hide();  // until Test Seeds is asked for
 }
 
-void MainWindow::placeClassicControls() {
-    const int grown = pictureSize() - preview::PictureSize;
-    const auto right = [grown](QRect place) { return place.translated(grown, 0); };
-    classicPanel.setFixedSize(twips(0, 0, 8595, 6195).size() + QSize(grown, grown));
-    preview.setGeometry(twips(0, 0, 5820, 5820).adjusted(0, 0, grown, grown));
-    openLevelButton.setGeometry(right(twips(5880, 120, 1215, 375)));
-    saveLevelButton.setGeometry(right(twips(7320, 120, 1215, 375)));
-    openScriptButton.setGeometry(right(twips(5880, 600, 1215, 375)));
-    playersButton.setGeometry(right(twips(7320, 600, 1215, 375)));
-    scriptNameBox.setGeometry(right(twips(5880, 1080, 2655, 285)));
-    statsFrame.setGeometry(right(twips(5880, 1440, 2655, 3495)));
-    generateButton.setGeometry(right(twips(5880, 5040, 2655, 375)));
-    dragHint.setGeometry(right(twips(5880, 5520, 2655, 255)));
-    // The bottom strip runs under the preview and the controls.
-    progressBar.setGeometry(twips(0, 5880, 8535, 255).translated(0, grown).adjusted(0, 0, grown, 0));
-    resultLine.setGeometry(twips(120, 5880, 8415, 255).translated(0, grown).adjusted(0, 0, grown, 0));
-}
-
-// The classic panel stays at the top left; everything new goes to its right.
-void MainWindow::layOutWorkbench() {
-    const struct {
-        QAction& action;
-        const char* name;
-        QKeySequence keys;
-    } shortcuts[] = {
-        {openLevelAction, "openLevelAction", QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {openScriptAction, "openScriptAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)},
-        {saveLevelAction, "saveLevelAction", QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {generateAction, "generateAction", QKeySequence(Qt::Key_F5)},
-    };
-    for (const auto& shortcut : shortcuts) {
-        shortcut.action.setObjectName(QString::fromLatin1(shortcut.name));
-        shortcut.action.setShortcut(shortcut.keys);
-        addAction(&shortcut.action);
-    }
-    openLevelButton.setToolTip(QStringLiteral("Open a level file (Ctrl+O)"));
-    saveLevelButton.setToolTip(QStringLiteral("Save the level file and its header file (Ctrl+S)"));
-    openScriptButton.setToolTip(QStringLiteral("Open a script file into the editor (Ctrl+Shift+O)"));
-    generateButton.setToolTip(QStringLiteral("Run the script in the editor (F5)"));
-
-    scriptBar.setObjectName(QStringLiteral("scriptBar"));
-    newScriptAction.setObjectName(QStringLiteral("newScriptAction"));
-    newScriptAction.setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    newScriptAction.setToolTip(QStringLiteral("Start a new script from the built-in one (Ctrl+N)"));
-    saveScriptAction.setObjectName(QStringLiteral("saveScriptAction"));
-    saveScriptAction.setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-    saveScriptAction.setToolTip(QStringLiteral("Save the script in the editor (Ctrl+Shift+S)"));
-    saveScriptAsAction.setObjectName(QStringLiteral("saveScriptAsAction"));
-    scriptBar.addAction(&newScriptAction);
-    scriptBar.addAction(&saveScriptAction);
-    scriptBar.addAction(&saveScriptAsAction);
-    recentButton.setObjectName(QStringLiteral("recentButton"));
-    recentButton.setText(QStringLiteral("Recent"));
-    recentButton.setToolTip(QStringLiteral("Scripts and levels opened or saved lately"));
-    recentButton.setPopupMode(QToolButton::InstantPopup);
-    recentButton.setMenu(&recentMenu);
-    recentMenu.setObjectName(QStringLiteral("recentMenu"));
-    scriptBar.addWidget(&recentButton);
-    scriptBar.addSeparator();
-    testSeedsAction_.setObjectName(QStringLiteral("testSeedsAction"));
-    testSeedsAction_.setToolTip(QStringLiteral("Run the script over many seeds and compare the players' starts"));
-    testSeedsAction_.setEnabled(false);
-    scriptBar.addAction(&testSeedsAction_);
-
-    runBar.setObjectName(QStringLiteral("runBar"));
-    stopAction.setObjectName(QStringLiteral("stopAction"));
-    stopAction.setShortcut(Qt::Key_Escape);
-    stopAction.setToolTip(QStringLiteral("Stop the running generation (Esc)"));
-    stopAction.setEnabled(false);
-    runBar.addAction(&stopAction);
-    runBar.addSeparator();
-
-    auto* seedLabel = new QLabel(QStringLiteral("Seed"), &runBar);
-    seedLabel->setBuddy(&seedBox);
-    seedLabel->setContentsMargins(4, 0, 4, 0);
-    runBar.addWidget(seedLabel);
-    seedBox.setObjectName(QStringLiteral("seedBox"));
-    seedBox.setToolTip(QStringLiteral("The seed of the level on screen; with Keep seed, the next Generate uses it"));
-    seedBox.setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 16);
-    runBar.addWidget(&seedBox);
-    copySeedAction.setObjectName(QStringLiteral("copySeedAction"));
-    copySeedAction.setToolTip(QStringLiteral("Copy the seed"));
-    runBar.addAction(&copySeedAction);
-    keepSeedBox.setObjectName(QStringLiteral("keepSeedBox"));
-    keepSeedBox.setToolTip(QStringLiteral("Generate with the seed in the box instead of a new one"));
-    runBar.addWidget(&keepSeedBox);
-    liveBox.setObjectName(QStringLiteral("liveBox"));
-    liveBox.setToolTip(QStringLiteral("Regenerate with the seed in the box after each pause in editing"));
-    liveBox.setChecked(settings_.liveMode());
-    runBar.addWidget(&liveBox);
-    liveTimer.setSingleShot(true);
-    runBar.addSeparator();
-
-    auto* zoomLabel = new QLabel(QStringLiteral("Zoom"), &runBar);
-    zoomLabel->setBuddy(&zoomBox);
-    zoomLabel->setContentsMargins(4, 0, 4, 0);
-    runBar.addWidget(zoomLabel);
-    zoomBox.setObjectName(QStringLiteral("zoomBox"));
-    zoomBox.setRange(MinZoom, MaxZoom);
-    zoomBox.setSuffix(QStringLiteral(" px/cell"));
-    zoomBox.setToolTip(QStringLiteral("Pixels per cell of the map (Ctrl++ and Ctrl+-)"));
-    runBar.addWidget(&zoomBox);
-    zoomInAction.setObjectName(QStringLiteral("zoomInAction"));
-    zoomInAction.setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    zoomOutAction.setObjectName(QStringLiteral("zoomOutAction"));
-    zoomOutAction.setShortcuts(QKeySequence::ZoomOut);
-    addAction(&zoomInAction);
-    addAction(&zoomOutAction);
-
-    scriptEditor.setObjectName(QStringLiteral("scriptEditor"));
-    problemList.setObjectName(QStringLiteral("problemList"));
-    problemList.setMaximumHeight(110);
-    problemList.setWordWrap(true);
-    problemList.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(0, 0, 6, 6);
-    column->setSpacing(2);
-    column->addWidget(&scriptBar);
-    column->addWidget(&runBar);
-    column->addWidget(&scriptEditor, 1);
-    column->addWidget(&problemList);
-
-    statusLine.setObjectName(QStringLiteral("statusLine"));
-    statusLine.setSizeGripEnabled(true);
-    cellReadout.setObjectName(QStringLiteral("cellReadout"));
-    cellReadout.setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Cell 127, 127   height 65535   ")));
-    statusLine.addWidget(&cellReadout, 1);
-    lineAreaLabel.setObjectName(QStringLiteral("lineAreaLabel"));
-    lineAreaLabel.setToolTip(
+void MainWindow::createStatusBar() {
+    QStatusBar* line = statusBar();
+    line->setObjectName(QStringLiteral("statusLine"));
+    runStatus_.setObjectName(QStringLiteral("runStatus"));
+    runStatus_.hide();
+    line->addPermanentWidget(&runStatus_);
+    cellReadout_.setObjectName(QStringLiteral("cellReadout"));
+    cellReadout_.setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Cell 127, 127   height 65535   ")));
+    cellReadout_.setToolTip(
+        QStringLiteral("The cell under the pointer: x, y as scripts count them, its height and objects"));
+    line->addPermanentWidget(&cellReadout_);
+    lineAreaLabel_.setObjectName(QStringLiteral("lineAreaLabel"));
+    lineAreaLabel_.setToolTip(
         QStringLiteral("The cells the command of the edited line works within, outlined in yellow"));
-    statusLine.addWidget(&lineAreaLabel);
-    auto* selectionLabel = new QLabel(QStringLiteral("Shift-drag:"), this);
-    selectionLabel->setBuddy(&selectionBox);
-    statusLine.addPermanentWidget(selectionLabel);
-    selectionBox.setObjectName(QStringLiteral("selectionBox"));
-    selectionBox.setReadOnly(true);
-    selectionBox.setPlaceholderText(QStringLiteral("x1,y1,x2,y2"));
-    selectionBox.setToolTip(QStringLiteral("Shift-drag on the map to select cells, ready for a script line"));
-    selectionBox.setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("127,127,127,127")) + 16);
-    statusLine.addPermanentWidget(&selectionBox);
-    copySelectionAction.setObjectName(QStringLiteral("copySelectionAction"));
-    copySelectionAction.setToolTip(QStringLiteral("Copy the selected cells (Ctrl+C on the map)"));
-    copySelectionAction.setShortcut(QKeySequence::Copy);
-    copySelectionAction.setShortcutContext(Qt::WidgetShortcut);
-    copySelectionAction.setEnabled(false);
-    preview.addAction(&copySelectionAction);
-    copySelectionButton.setObjectName(QStringLiteral("copySelectionButton"));
-    copySelectionButton.setDefaultAction(&copySelectionAction);
-    statusLine.addPermanentWidget(&copySelectionButton);
-
-    statisticsArea.setObjectName(QStringLiteral("statisticsArea"));
-    statisticsArea.setTitle(QStringLiteral("Level"));
-    levelSummary.setObjectName(QStringLiteral("levelSummary"));
-    levelSummary.setWordWrap(true);
-    levelSummary.setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    levelSummary.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* statistics = new QVBoxLayout(&statisticsArea);
-    statistics->addWidget(&levelSummary);
-    statistics->addStretch();
-
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(6);
-    grid->addWidget(&classicPanel, 0, 0, Qt::AlignTop | Qt::AlignLeft);
-    grid->addWidget(&statisticsArea, 1, 0);
-    grid->addLayout(column, 0, 1, 2, 1);
-    grid->addWidget(&statusLine, 2, 0, 1, 2);
-    grid->setRowStretch(1, 1);
-    grid->setColumnStretch(1, 1);
+    line->addPermanentWidget(&lineAreaLabel_);
+    auto* selectionLabel = new QLabel(QStringLiteral("Cells:"), this);
+    selectionLabel->setBuddy(&selectionBox_);
+    line->addPermanentWidget(selectionLabel);
+    selectionBox_.setObjectName(QStringLiteral("selectionBox"));
+    selectionBox_.setReadOnly(true);
+    selectionBox_.setPlaceholderText(QStringLiteral("x1,y1,x2,y2"));
+    selectionBox_.setToolTip(
+        QStringLiteral("Shift-drag on the map, or drag with the rectangle tool, to select cells; they are written "
+                       "into the line being edited"));
+    selectionBox_.setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("127,127,127,127")) + 16);
+    line->addPermanentWidget(&selectionBox_);
+    copySelectionButton_.setObjectName(QStringLiteral("copySelectionButton"));
+    copySelectionButton_.setDefaultAction(&copySelectionAction_);
+    copySelectionButton_.setText(QStringLiteral("Copy"));
+    line->addPermanentWidget(&copySelectionButton_);
 }
 
-void MainWindow::connectHandlers() {
-    connect(&openLevelButton, &QPushButton::clicked, this, &MainWindow::openLevel);
-    connect(&openLevelAction, &QAction::triggered, this, &MainWindow::openLevel);
-    connect(&openScriptAction, &QAction::triggered, this, &MainWindow::openScript);
-    connect(&saveLevelAction, &QAction::triggered, this, &MainWindow::saveLevel);
-    connect(&generateAction, &QAction::triggered, this, &MainWindow::generate);
-    connect(&recentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
-    connect(&saveLevelButton, &QPushButton::clicked, this, &MainWindow::saveLevel);
-    connect(&openScriptButton, &QPushButton::clicked, this, &MainWindow::openScript);
-    connect(&playersButton, &QPushButton::clicked, this, &MainWindow::cyclePlayers);
-    connect(&generateButton, &QPushButton::clicked, this, &MainWindow::generate);
-    connect(&stopAction, &QAction::triggered, this, &MainWindow::stopGeneration);
-    connect(&copySeedAction, &QAction::triggered, this, &MainWindow::copySeed);
-    // A seed typed or pasted is meant to be used.
-    connect(&seedBox, &QLineEdit::textEdited, &keepSeedBox, [this] { keepSeedBox.setChecked(true); });
-    connect(&liveBox, &QCheckBox::toggled, this, &MainWindow::setLiveMode);
-    connect(&liveTimer, &QTimer::timeout, this, &MainWindow::runLive);
-    connect(&newScriptAction, &QAction::triggered, this, &MainWindow::newScript);
-    connect(&saveScriptAction, &QAction::triggered, this, &MainWindow::saveScript);
-    connect(&saveScriptAsAction, &QAction::triggered, this, &MainWindow::saveScriptAs);
-    connect(scriptEditor.document(), &QTextDocument::modificationChanged, this, &MainWindow::showScriptName);
-    connect(&scriptEditor, &QPlainTextEdit::textChanged, this, &MainWindow::scriptEdited);
-    const auto showFinding = [this](QListWidgetItem* item) {
-        scriptEditor.goToLine(item->data(Qt::UserRole).toInt(), item->data(Qt::UserRole + 1).toInt());
-        scriptEditor.setFocus();
-    };
-    connect(&problemList, &QListWidget::itemClicked, this, showFinding);
-    connect(&problemList, &QListWidget::itemActivated, this, showFinding);
-    reloadTimer.setSingleShot(true);
-    reloadTimer.setInterval(150);
-    connect(&scriptWatcher, &QFileSystemWatcher::fileChanged, &reloadTimer, qOverload<>(&QTimer::start));
-    connect(&reloadTimer, &QTimer::timeout, this, &MainWindow::reloadScriptFromDisk);
-    connect(&run_, &GenerationRun::progressed, this, &MainWindow::takeProgress);
-    connect(&run_, &GenerationRun::finished, this, &MainWindow::showOutcome);
-    connect(&progressTimer, &QTimer::timeout, this, &MainWindow::showProgress);
-    connect(&dragRefreshTimer, &QTimer::timeout, this, &MainWindow::showScrolledPreview);
-    connect(&preview, &PreviewBox::mouseDown, this, &MainWindow::pressOnPreview);
-    connect(&preview, &PreviewBox::mouseMove, this, &MainWindow::moveOnPreview);
-    connect(&preview, &PreviewBox::mouseUp, this, &MainWindow::releaseOnPreview);
-    connect(&preview, &PreviewBox::pointerLeft, this, &MainWindow::leavePreview);
-    connect(&copySelectionAction, &QAction::triggered, this, &MainWindow::copySelection);
-    connect(&scriptEditor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::outlineEditedLine);
-    connect(&scriptEditor, &QPlainTextEdit::textChanged, this, &MainWindow::outlineEditedLine);
-    connect(&zoomBox, &QSpinBox::valueChanged, this, &MainWindow::setZoom);
-    connect(&zoomInAction, &QAction::triggered, this, [this] { setZoom(pixelsPerCell_ + 1); });
-    connect(&zoomOutAction, &QAction::triggered, this, [this] { setZoom(pixelsPerCell_ - 1); });
+void MainWindow::connectScript() {
+    ScriptEditor& editor = scriptPanel_.editor();
+    connect(&script_, &ScriptDocument::nameChanged, this, &MainWindow::showTitle);
+    connect(&script_, &ScriptDocument::statusMessage, this, &MainWindow::showStatus);
+    connect(&scriptPanel_, &ScriptPanel::statusMessage, this, &MainWindow::showStatus);
+    connect(script_.textDocument(), &QTextDocument::contentsChanged, this, [this] {
+        checkScript();
+        run_.scheduleLive();
+        outlineEditedLine();
+    });
+    connect(&editor, &QPlainTextEdit::cursorPositionChanged, this, &MainWindow::outlineEditedLine);
+    connect(&editor, &ScriptEditor::filesDropped, this, [this](const QStringList& paths) {
+        for (const QString& path : paths) openFile(path);
+    });
+    connect(&problems_, &ProblemList::findingChosen, this, [this](int line, int column) {
+        scriptPanel_.editor().goToLine(line, column);
+        scriptPanel_.editor().setFocus();
+    });
+    connect(&runPanel_, &RunPanel::openScriptClicked, &script_, &ScriptDocument::open);
 }
 
-// A player change is an edit of what Generate runs: in Live mode it restarts the pause.
-void MainWindow::cyclePlayers() {
-    setPlayers(state_.players >= 4 ? 0 : state_.players + 1);
-    scheduleLiveRun();
+void MainWindow::connectLevel() {
+    connect(&level_, &LevelDocument::changed, this, &MainWindow::showLevel);
+    connect(&level_, &LevelDocument::opened, this,
+            [this] { runPanel_.showLevelStatistics(shownText(level_.statsText())); });
+    connect(&level_, &LevelDocument::fileChanged, this, &MainWindow::showTitle);
+    connect(&level_, &LevelDocument::statusMessage, this, &MainWindow::showStatus);
+    connect(&runPanel_, &RunPanel::openLevelClicked, &level_, &LevelDocument::open);
+    connect(&runPanel_, &RunPanel::saveLevelClicked, &level_, &LevelDocument::save);
+    connect(&levelPanel_, &LevelPanel::lineChosen, this, [this](int line) {
+        scriptDock_.show();
+        scriptPanel_.editor().goToLine(line);
+        scriptPanel_.editor().setFocus();
+    });
 }
 
-void MainWindow::setPlayers(std::uint8_t players) {
-    state_.players = players;
-    switch (state_.players) {
-        case 0:
-            playersButton.setText(QStringLiteral("? Players"));
-            break;
-        case 1:
-            playersButton.setText(QStringLiteral("1 Player "));
-            break;
-        default:
-            playersButton.setText(QString::number(state_.players) + QStringLiteral(" Players"));
-            break;
+void MainWindow::connectRuns() {
+    run_.setRequestSource([this](bool live) { return runRequest(live); });
+    connect(&runPanel_, &RunPanel::generateClicked, this, &MainWindow::generate);
+    connect(&runPanel_, &RunPanel::playersCycled, this, [this] {
+        checkScript();  // the findings depend on the player count
+        run_.scheduleLive();
+    });
+    connect(&runPanel_, &RunPanel::runProgressed, this, &MainWindow::showRunProgress);
+    connect(&run_, &GenerationRun::started, this, [this] {
+        generateAction_.setEnabled(false);
+        stopAction_.setEnabled(true);
+        runStatus_.setText(QStringLiteral("Generating..."));
+        runStatus_.show();
+    });
+    connect(&run_, &GenerationRun::finished, this, &MainWindow::showRunOutcome);
+    // A seed typed or pasted is meant to be used, and Enter uses it.
+    connect(&seedBox_, &QLineEdit::textEdited, this, [this] { keepSeedBox_.setChecked(true); });
+    connect(&seedBox_, &QLineEdit::returnPressed, this, [this] {
+        keepSeedBox_.setChecked(true);
+        generate();
+    });
+    connect(&liveBox_, &QCheckBox::toggled, this, [this](bool on) {
+        settings_.setLiveMode(on);
+        run_.setLiveMode(on);
+    });
+    connect(&testSeeds_, &TestSeedsPanel::showRun, this, &MainWindow::showTestRun);
+    connect(&testSeeds_, &TestSeedsPanel::reportWritten, this,
+            [this](const QString& path) { showStatus(QStringLiteral("Seed test report saved: ") + path); });
+}
+
+void MainWindow::connectMap() {
+    connect(&map_, &MapView::readoutChanged, &cellReadout_, &QLabel::setText);
+    connect(&map_, &MapView::zoomChanged, this, [this](int pixelsPerCell) {
+        zoomBox_.setValue(pixelsPerCell);
+        settings_.setZoom(pixelsPerCell);
+    });
+    connect(&zoomBox_, &QSpinBox::valueChanged, &map_, [this](int pixelsPerCell) { map_.setZoom(pixelsPerCell); });
+    connect(&map_, &MapView::cellsSelected, this, &MainWindow::writeCellsIntoLine);
+    connect(&map_, &MapView::selectionRefused, this, [this](const QString& reason) {
+        selectionBox_.clear();
+        copySelectionAction_.setEnabled(false);
+        showStatus(reason);
+    });
+    connect(&map_, &MapView::objectClicked, this, &MainWindow::showObject);
+    connect(&map_, &MapView::emptyCellClicked, &levelPanel_, &LevelPanel::clearObject);
+}
+
+// The panels as they were left; the first time, a size that fits the screen.
+void MainWindow::restoreLayout() {
+    const QRect screenArea = screen()->availableGeometry();
+    resize(DefaultSize.boundedTo(screenArea.size() * 9 / 10));
+    move(screenArea.center() - rect().center());
+    resizeDocks({&runDock_, &scriptDock_}, {250, 440}, Qt::Horizontal);
+    resizeDocks({&runDock_, &levelDock_}, {330, 400}, Qt::Vertical);
+    resizeDocks({&scriptDock_, &problemsDock_}, {520, 140}, Qt::Vertical);
+    restoreGeometry(settings_.windowGeometry());
+    restoreState(settings_.windowLayout());
+}
+
+// A file dropped anywhere on the window, the editor included, opens.
+void MainWindow::openFile(const QString& path) {
+    const QFileInfo file(path);
+    if (file.suffix().compare(QStringLiteral("dat"), Qt::CaseInsensitive) == 0 ||
+        file.size() == static_cast<qint64>(level::ImageBytes))
+        level_.openFile(path);
+    else
+        script_.openFile(path);
+}
+
+RunRequest MainWindow::runRequest(bool live) const {
+    RunRequest request;
+    request.script = script_.script();  // as edited, saved or not
+    request.players = runPanel_.players();
+    // Without Keep seed every run takes a new seed from the clock; Live runs
+    // keep the seed on screen, so that only the edit changes the level.
+    request.seed = live || keepSeedBox_.isChecked() ? typedSeed() : std::nullopt;
+    // The file holds the run's script only when there are no unsaved edits.
+    request.scriptPath = script_.isModified() ? QString() : script_.path();
+    return request;
+}
+
+// The seed in the box, when it is one: 0 to 4294967295.
+std::optional<std::uint32_t> MainWindow::typedSeed() const {
+    bool ok = false;
+    const qulonglong value = seedBox_.text().trimmed().toULongLong(&ok);
+    if (!ok || value > 0xFFFFFFFFull) return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+void MainWindow::generate() {
+    if (run_.running()) return;
+    if (settings_.askBeforeReplacingLevel() && !level_.settleUnsaved(QStringLiteral("a new run"))) return;
+    run_.generate();
+}
+
+// A run of the test, made again here with its seed kept in the seed box, so
+// that the level on screen is the one the row describes.
+void MainWindow::showTestRun(std::uint32_t seed, std::uint8_t players) {
+    if (players != runPanel_.players()) {
+        runPanel_.setPlayers(players);
+        checkScript();
+        showStatus(QStringLiteral("Players set to %1 for seed %2, as the test ran it")
+                       .arg(QString::fromStdString(analysis::playersLabel(players)))
+                       .arg(seed));
     }
-    checkScript();  // the findings depend on the player count
+    seedBox_.setText(QString::number(seed));
+    keepSeedBox_.setChecked(true);
+    run_.generateReplacing();
 }
 
-void MainWindow::addStatisticsPane(QWidget* pane) {
-    auto* statistics = static_cast<QVBoxLayout*>(statisticsArea.layout());
-    statistics->insertWidget(statistics->count() - 1, pane);  // above the stretch
+void MainWindow::showRunProgress(const RunProgress& progress) {
+    scriptPanel_.editor().markRunningLine(progress.line);
+    const QString seconds = QString::number(static_cast<double>(progress.milliseconds) / 1000.0, 'f', 1);
+    const QTextBlock line = script_.textDocument()->findBlockByNumber(progress.line - 1);
+    runStatus_.setText(
+        progress.line > 0 && line.isValid()
+            ? QStringLiteral("Line %1: %2   %3 s").arg(progress.line).arg(line.text().trimmed().left(40), seconds)
+            : QStringLiteral("Generating...   %1 s").arg(seconds));
 }
 
-// Newest first; a script asks about unsaved edits before it replaces them.
-void MainWindow::fillRecentMenu() {
-    recentMenu.clear();
-    const auto section = [this](const QString& title, const QStringList& paths) {
-        recentMenu.addSection(title);
-        for (const QString& path : paths) {
-            QAction* entry = recentMenu.addAction(QFileInfo(path).fileName(), this, [this, path] { openFile(path); });
-            entry->setToolTip(path);
-        }
-        if (paths.isEmpty()) recentMenu.addAction(QStringLiteral("(none)"))->setEnabled(false);
-    };
-    section(QStringLiteral("Scripts"), settings_.recentScripts());
-    section(QStringLiteral("Levels"), settings_.recentLevels());
+void MainWindow::showRunOutcome(const FinishedRun& run) {
+    ScriptEditor& editor = scriptPanel_.editor();
+    generateAction_.setEnabled(true);
+    stopAction_.setEnabled(false);
+    runStatus_.hide();
+    editor.markRunningLine(0);
+    const GenerationResult& result = run.result;
+    if (!result.stopped()) {
+        level_.takeRun(run);
+        // A Live run comes while the designer types: its failing line is
+        // marked, but the cursor stays where they are typing.
+        editor.markFailedLine(result.outcome == RunOutcome::ScriptFailed ? result.errorLine : 0, !run.live);
+        if (!run.live && !result.resultText.empty()) alerts_.beep();  // not after every pause in typing
+    }
+    emit generationFinished();
 }
+
+void MainWindow::checkScript() {
+    std::vector<script::Diagnostic> found =
+        withUnstorableCharacters(script::checkScript(script_.script(), runPanel_.players()), *script_.textDocument());
+    problems_.setDiagnostics(found);
+    scriptPanel_.editor().setDiagnostics(std::move(found));
+    testSeeds_.setScript(script_.script(), script_.path().isEmpty() ? script_.name() : script_.path());
+}
+
+// The rectangle of the line the editor's cursor is on, as its command reads it.
+void MainWindow::outlineEditedLine() {
+    const ScriptEditor& editor = scriptPanel_.editor();
+    const QString line = editor.textCursor().block().text();
+    const auto cells = script::rectangleOfLine(line.toLatin1().toStdString());
+    map_.setLineRectangle(cells);
+    lineAreaLabel_.setText(
+        cells ? QStringLiteral("Line %1 covers %2").arg(editor.cursorLine()).arg(rectangleText(*cells)) : QString());
+}
+
+// Into the rectangle of the line being edited, as one edit Ctrl+Z takes back.
+void MainWindow::writeCellsIntoLine(const script::CellRectangle& cells) {
+    selectionBox_.setText(rectangleText(cells));
+    copySelectionAction_.setEnabled(true);
+    ScriptEditor& editor = scriptPanel_.editor();
+    const QTextBlock block = editor.textCursor().block();
+    const auto written = script::lineWithRectangle(block.text().toLatin1().toStdString(), cells);
+    if (!written) {
+        showStatus(QStringLiteral("Cells %1: line %2 has no rectangle to write them into; Copy puts them on the "
+                                  "clipboard")
+                       .arg(rectangleText(cells))
+                       .arg(block.blockNumber() + 1));
+        return;
+    }
+    QTextCursor edit(block);
+    edit.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    edit.insertText(QString::fromLatin1(*written));
+    showStatus(QStringLiteral("Line %1 now covers %2 (Ctrl+Z takes it back)")
+                   .arg(block.blockNumber() + 1)
+                   .arg(rectangleText(cells)));
+}
+
+void MainWindow::showObject(int slot) {
+    const int line = level_.placingLine(slot);
+    levelPanel_.showObject(level_, slot, level_.scriptLine(line));
+    levelDock_.show();
+    const level::StoredObject object = level::objectInSlot(level_.level(), slot);
+    showStatus(
+        QStringLiteral("Record %1 at %2, %3%4")
+            .arg(slot)
+            .arg(object.x())
+            .arg(object.y())
+            .arg(line > 0 ? QStringLiteral(", placed by line %1: ").arg(line) + level_.scriptLine(line) : QString()));
+}
+
+// The script's file with its unsaved mark, then the level's file.
+void MainWindow::showTitle() {
+    const QString levelPart = level_.path().isEmpty() ? QStringLiteral("Random Map Generator")
+                                                      : QFileInfo(level_.path()).fileName() +
+                                                            QStringLiteral(" - Quenlor Random Map Generator");
+    QString scriptPart;
+    if (!script_.path().isEmpty() || script_.isModified())
+        scriptPart =
+            script_.name() + (script_.isModified() ? QStringLiteral("*") : QString()) + QStringLiteral(" \u2014 ");
+    setWindowTitle(scriptPart + levelPart);
+    QString named;
+    if (!script_.path().isEmpty())
+        named = QStringLiteral("Script - '") + script_.name() + QStringLiteral("'");
+    else if (script_.isModified())
+        named = QStringLiteral("Script - (built-in)");
+    if (script_.isModified()) named += QStringLiteral(" *");
+    runPanel_.setScriptName(named);
+}
+
+void MainWindow::showLevel() {
+    map_.showLevel(level_.level());
+    selectionBox_.clear();
+    copySelectionAction_.setEnabled(false);
+    levelPanel_.showLevel(level_);
+    seedBox_.setText(level_.origin() ? QString::number(level_.origin()->seed) : QStringLiteral("\u2014"));
+}
+
+void MainWindow::setLayers() {
+    preview::ObjectLayers layers;
+    layers.trees = treesLayer_.isChecked();
+    layers.wildies = wildiesLayer_.isChecked();
+    layers.sites = sitesLayer_.isChecked();
+    layers.heads = headsLayer_.isChecked();
+    layers.customObjects = customLayer_.isChecked();
+    map_.setLayers(layers);
+    settings_.setObjectLayers(layers);
+}
+
+void MainWindow::showStatus(const QString& text) { statusBar()->showMessage(text, StatusShownMs); }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
@@ -395,4 +406,18 @@ void MainWindow::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile()) openFile(url.toLocalFile());
     event->acceptProposedAction();
+}
+
+// Unsaved script edits and an unsaved level are asked about first. A run
+// still going is stopped, and its thread ends with the window.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!script_.settleUnsaved() || !level_.settleUnsaved(QStringLiteral("quitting"))) {
+        event->ignore();
+        return;
+    }
+    settings_.setWindowGeometry(saveGeometry());
+    settings_.setWindowLayout(saveState());
+    run_.stop();
+    testSeeds_.stopAndWait();
+    QMainWindow::closeEvent(event);
 }

@@ -1,70 +1,54 @@
 #pragma once
 
-// The main window: the classic panel at the top left (preview, file commands,
-// player count, generation with its progress display) and the workbench
-// around it (script editor, seed and Live mode, status line).
+// The main window, laid out as an editor: the map in the middle; the script
+// editor, its problems, the level's figures, the classic run controls and
+// the seed test as panels around it that can be moved, resized and hidden
+// (their layout is remembered); a menu bar that lists every command with its
+// keys, a tool bar and a status line. The window builds these parts and
+// connects them; each part does its own work: ScriptDocument the script and
+// its file, LevelDocument the level and its files, GenerationRun the runs,
+// MapView the map.
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCheckBox>
-#include <QDateTime>
-#include <QFileSystemWatcher>
-#include <QGroupBox>
+#include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWidget>
 #include <cstdint>
 #include <optional>
 
-#include "DrawMap.h"
 #include "GenerationRun.h"
-#include "PreviewBox.h"
-#include "ScriptEditor.h"
+#include "LevelDocument.h"
+#include "LevelPanel.h"
+#include "MapView.h"
+#include "ProblemList.h"
+#include "RunPanel.h"
+#include "ScriptDocument.h"
+#include "ScriptPanel.h"
+#include "TestSeedsPanel.h"
 
 class Alerts;
-class FairnessView;
-class TestSeedsDialog;
 class FileDialogs;
 class WindowSettings;
-struct WindowState;
-namespace analysis {
-struct LevelFigures;
-}
 
-class MainWindow : public QWidget {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    static constexpr int MinZoom = 3;  // pixels per cell
-    static constexpr int MaxZoom = 8;
-
-    // Opens on `state` (its level image is reset to an empty level); every
-    // dialog, message box and beep goes through `dialogs` and `alerts`, and
-    // what is remembered between sessions through `settings`.
-    MainWindow(WindowState& state, FileDialogs& dialogs, Alerts& alerts, WindowSettings& settings);
+    // Every dialog, message box and beep goes through `dialogs` and `alerts`,
+    // and what is remembered between sessions through `settings`.
+    MainWindow(FileDialogs& dialogs, Alerts& alerts, WindowSettings& settings);
     ~MainWindow() override;
 
-    // Drag state of the preview: the pointer at the last applied step and
-    // the scroll offsets in pixels, each within the picture (0-383 at 3
-    // pixels per cell).
-    float dragFromX = 0;
-    float dragFromY = 0;
-    std::int16_t scrollX = 0;
-    std::int16_t scrollY = 0;
-    bool dragging = false;
-
-    // Opens a script into the editor (asking about unsaved edits first) or a
-    // level into the preview, as for a file named on the command line or
-    // dropped on the window.
+    // Opens a script into the editor or a level onto the map (asking about
+    // unsaved work first), as for a file named on the command line or dropped
+    // on the window: a .DAT file, or any file of a level's size, is a level.
     void openFile(const QString& path);
 
 signals:
@@ -76,157 +60,117 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
-private slots:
-    void cyclePlayers();
-    void generate();
-    void stopGeneration();
-    void setLiveMode(bool on);
-    void scheduleLiveRun();
-    void runLive();
-    void copySeed();
-    void showProgress();
-    void newScript();
-    void openScript();
-    bool saveScript();
-    bool saveScriptAs();
-    void scriptEdited();
-    void checkScript();
-    void reloadScriptFromDisk();
-    void openLevel();
-    void saveLevel();
-    void pressOnPreview(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, float x, float y);
-    void moveOnPreview(Qt::MouseButtons buttons, float x, float y);
-    void releaseOnPreview(Qt::MouseButton button, float x, float y);
-    void leavePreview();
-    void showScrolledPreview();
-    void copySelection();
-    void outlineEditedLine();
-    void setZoom(int pixelsPerCell);
-    void fillRecentMenu();
-
 private:
-    void layOutClassicPanel();
-    // Places the classic controls: as they have always been at 3 pixels per
-    // cell, moved right and down by as much as a zoomed preview grows.
-    void placeClassicControls();
-    void layOutWorkbench();
-    void connectHandlers();
+    // MainWindowActions.cpp: the commands, the menu bar and the tool bar.
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void fillRecentMenu();
+    // MainWindow.cpp: the panels, the status line and how the parts meet.
+    void createDocks();
+    void createStatusBar();
+    void connectScript();
+    void connectLevel();
+    void connectRuns();
+    void connectMap();
+    void restoreLayout();
 
+    RunRequest runRequest(bool live) const;
     std::optional<std::uint32_t> typedSeed() const;
-    void startRun(std::optional<std::uint32_t> seed, bool live);
-    // Starts a run with the seed in the box; a run still going is stopped
-    // first, and this one starts when it has ended.
-    void startOrReplaceRun(bool live);
-    void takeProgress(const std::string& log, int percent);
-    void showOutcome(const GenerationResult& result);
+    void generate();
+    void showTestRun(std::uint32_t seed, std::uint8_t players);
+    void showRunProgress(const RunProgress& progress);
+    void showRunOutcome(const FinishedRun& run);
+    void checkScript();
+    void outlineEditedLine();
+    void writeCellsIntoLine(const script::CellRectangle& cells);
+    void showObject(int slot);
+    void showTitle();
+    void showLevel();
+    void setLayers();
+    void showStatus(const QString& text);
 
-    int pictureSize() const;
-    // preview::drawMap into levelPicture, then the whole of it into preview, unscrolled.
-    void showNewLevel();
-    void showRolled(int sx, int sy);
-    std::optional<QPoint> cellAt(float x, float y, bool clampToBox) const;
-    void extendSelection(float x, float y);
-
-    void loadLevelFile(const QString& path);
-    void showLevelSummary(const analysis::LevelFigures& figures);
-    void setPlayers(std::uint8_t players);
-    // The seed test and the fairness panel (MainWindowAnalysis.cpp).
-    void setUpAnalysis();
-    // A pane below the level summary, under the classic panel.
-    void addStatisticsPane(QWidget* pane);
-    void openTestSeeds();
-    void showSweepRun(std::uint32_t seed, std::uint8_t players);
-    QString saveLevelPair(const QString& levelPath);
-    QString levelFolder() const;
-    // Asks what to do with unsaved script edits; false when the user keeps them.
-    bool settleUnsavedScript();
-    void loadScriptFile(const QString& path);
-    bool writeScript(const QString& path);
-    void watchScript(const QString& path);
-    void stopWatchingScript();
-    QString scriptFolder() const;
-    void showScriptName();
-
-    WindowState& state_;
     FileDialogs& dialogs_;
     Alerts& alerts_;
     WindowSettings& settings_;
+
     GenerationRun run_;
-    bool replacing_ = false;          // the run being stopped is followed by another
-    bool replacementIsLive_ = false;  // and that one comes from Live mode
-    bool liveRun_ = false;            // the run going or last ended came from Live mode
-    QDateTime runStarted_;
-    QString reportBeforeRun_;  // what the report box showed for the level on screen
-    std::string progressLog_;  // as of the last progress step
-    int progressPercent_ = 0;
-    QString scriptPath_;         // the script file in the editor; empty for the built-in script
-    bool scriptWasCut_ = false;  // the editor got only part of that file
-    QFileSystemWatcher scriptWatcher;
-    QTimer reloadTimer;  // lets a program writing the script finish before it is read
+    ScriptDocument script_;
+    LevelDocument level_;
 
-    std::int16_t dragStepX = 0;
-    std::int16_t dragStepY = 0;
-    int pixelsPerCell_ = MinZoom;
-    bool showingStartPicture_ = true;
-    int shownScrollX_ = 0;  // how the visible box's picture is rolled
-    int shownScrollY_ = 0;
-    bool selecting_ = false;  // a Shift-drag is selecting cells
-    QPoint selectionAnchor_;
+    // Panels before what they hold: members are destroyed last first, so
+    // each part leaves its panel before the panel would delete it.
+    QDockWidget scriptDock_{QStringLiteral("Script"), this};
+    QDockWidget problemsDock_{QStringLiteral("Problems"), this};
+    QDockWidget runDock_{QStringLiteral("Run"), this};
+    QDockWidget levelDock_{QStringLiteral("Level"), this};
+    QDockWidget testSeedsDock_{QStringLiteral("Test Seeds"), this};
+    QToolBar toolBar_{QStringLiteral("Commands"), this};
+    QMenu recentMenu_{QStringLiteral("Recent Files"), this};
+    QMenu layersMenu_{QStringLiteral("Layers"), this};
 
-    // The classic panel, at the window's top left.
-    QWidget classicPanel{this};
-    PreviewBox preview{&classicPanel};
-    // Off-screen drawing of the last preview::drawMap, never shown itself.
-    preview::Picture levelPicture{preview::PictureSize, preview::PictureSize};
-    QPushButton openLevelButton{&classicPanel};
-    QPushButton saveLevelButton{&classicPanel};
-    QPushButton openScriptButton{&classicPanel};
-    QPushButton playersButton{&classicPanel};
-    QLineEdit scriptNameBox{&classicPanel};
-    QGroupBox statsFrame{&classicPanel};
-    QPlainTextEdit runReport{&statsFrame};
-    QPushButton generateButton{&classicPanel};
-    QLabel dragHint{&classicPanel};
-    QProgressBar progressBar{&classicPanel};
-    QLabel resultLine{&classicPanel};
-    QTimer progressTimer{this};
-    QTimer dragRefreshTimer{this};
+    MapView map_{this};
+    ScriptPanel scriptPanel_{script_.textDocument(), this};
+    ProblemList problems_{this};
+    RunPanel runPanel_{run_, this};
+    LevelPanel levelPanel_{this};
+    TestSeedsPanel testSeeds_;
 
-    // Keyboard shortcuts of the classic buttons.
-    QAction openLevelAction{this};
-    QAction openScriptAction{this};
-    QAction saveLevelAction{this};
-    QAction generateAction{this};
+    QLineEdit seedBox_{this};
+    QCheckBox keepSeedBox_{QStringLiteral("Keep seed"), this};
+    QCheckBox liveBox_{QStringLiteral("Live"), this};
+    QSpinBox zoomBox_{this};
+    QLabel runStatus_{this};
+    QLabel cellReadout_{this};
+    QLabel lineAreaLabel_{this};
+    QLineEdit selectionBox_{this};
+    QToolButton copySelectionButton_{this};
 
-    // The workbench beside and below the classic panel.
-    QToolBar scriptBar{this};
-    QToolButton recentButton{this};
-    QMenu recentMenu{this};
-    QAction testSeedsAction_{QStringLiteral("Test Seeds\u2026"), this};
-    FairnessView* fairnessView_ = nullptr;        // owned by the statistics area it is placed in
-    TestSeedsDialog* testSeedsDialog_ = nullptr;  // made on first use, a child of the window
-    QAction newScriptAction{QStringLiteral("New Script"), this};
-    QAction saveScriptAction{QStringLiteral("Save Script"), this};
-    QAction saveScriptAsAction{QStringLiteral("Save Script As\u2026"), this};
-    QToolBar runBar{this};
-    QAction stopAction{QStringLiteral("Stop"), this};
-    QLineEdit seedBox{this};
-    QAction copySeedAction{QStringLiteral("Copy"), this};
-    QCheckBox keepSeedBox{QStringLiteral("Keep seed"), this};
-    QCheckBox liveBox{QStringLiteral("Live"), this};
-    QTimer liveTimer;
-    QSpinBox zoomBox{this};
-    QAction zoomInAction{QStringLiteral("Zoom In"), this};
-    QAction zoomOutAction{QStringLiteral("Zoom Out"), this};
-    ScriptEditor scriptEditor{this};
-    QListWidget problemList{this};
-    QGroupBox statisticsArea{this};
-    QLabel levelSummary{&statisticsArea};
-
-    QStatusBar statusLine{this};
-    QLabel cellReadout{this};
-    QLabel lineAreaLabel{this};
-    QLineEdit selectionBox{this};
-    QAction copySelectionAction{QStringLiteral("Copy"), this};
-    QToolButton copySelectionButton{this};
+    // File
+    QAction newScriptAction_{QStringLiteral("&New Script"), this};
+    QAction openScriptAction_{QStringLiteral("&Open Script..."), this};
+    QAction saveScriptAction_{QStringLiteral("&Save Script"), this};
+    QAction saveScriptAsAction_{QStringLiteral("Save Script &As..."), this};
+    QAction openLevelAction_{QStringLiteral("Open &Level..."), this};
+    QAction saveLevelAction_{QStringLiteral("Save Le&vel..."), this};
+    QAction quitAction_{QStringLiteral("&Quit"), this};
+    // Edit
+    QAction undoAction_{QStringLiteral("&Undo"), this};
+    QAction redoAction_{QStringLiteral("&Redo"), this};
+    QAction findAction_{QStringLiteral("&Find..."), this};
+    QAction findNextAction_{QStringLiteral("Find &Next"), this};
+    QAction findPreviousAction_{QStringLiteral("Find &Previous"), this};
+    QAction goToLineAction_{QStringLiteral("&Go to Line..."), this};
+    QAction toggleCommentAction_{QStringLiteral("Toggle &Comment"), this};
+    QAction quickFixAction_{QStringLiteral("&Quick Fix..."), this};
+    QAction completeAction_{QStringLiteral("Complete &Command"), this};
+    QAction nextProblemAction_{QStringLiteral("Ne&xt Problem"), this};
+    QAction previousProblemAction_{QStringLiteral("Pre&vious Problem"), this};
+    QAction copySelectionAction_{QStringLiteral("Copy Selected &Cells"), this};
+    // Run
+    QAction generateAction_{QStringLiteral("&Generate Random Map"), this};
+    QAction stopAction_{QStringLiteral("&Stop"), this};
+    QAction playersAction_{QStringLiteral("Next &Player Count"), this};
+    QAction editSeedAction_{QStringLiteral("Edit S&eed"), this};
+    QAction keepSeedAction_{QStringLiteral("&Keep Seed"), this};
+    QAction liveAction_{QStringLiteral("&Live"), this};
+    QAction copySeedAction_{QStringLiteral("&Copy Seed"), this};
+    QAction testSeedsAction_{QStringLiteral("&Test Seeds..."), this};
+    QAction askBeforeReplacingAction_{QStringLiteral("&Ask Before Replacing an Unsaved Level"), this};
+    // View
+    QAction zoomInAction_{QStringLiteral("Zoom &In"), this};
+    QAction zoomOutAction_{QStringLiteral("Zoom &Out"), this};
+    QAction fitAction_{QStringLiteral("&Fit Map to Window"), this};
+    QAction classicZoomAction_{QStringLiteral("&Classic Size (3 Pixels per Cell)"), this};
+    QAction rectangleToolAction_{QStringLiteral("&Rectangle Tool"), this};
+    QAction focusMapAction_{QStringLiteral("Go to the &Map"), this};
+    QAction focusEditorAction_{QStringLiteral("Go to the &Editor"), this};
+    QAction treesLayer_{QStringLiteral("&Trees"), this};
+    QAction wildiesLayer_{QStringLiteral("&Wildies"), this};
+    QAction sitesLayer_{QStringLiteral("&Sites"), this};
+    QAction headsLayer_{QStringLiteral("Stone &Heads"), this};
+    QAction customLayer_{QStringLiteral("&Custom Objects"), this};
+    // Help
+    QAction referenceAction_{QStringLiteral("Script &Reference"), this};
+    QAction aboutAction_{QStringLiteral("&About Random Map Generator"), this};
 };

@@ -2,12 +2,17 @@
 
 #include <QFontDatabase>
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QTextBlock>
 #include <QToolTip>
+#include <QUrl>
 
+#include "CommandCompleter.h"
 #include "ScriptHighlighter.h"
-#include "files/LevelFiles.h"
+#include "script/ParameterHelp.h"
 
 namespace {
 
@@ -28,6 +33,14 @@ QColor severityColour(script::Severity severity) {
 QString describeFinding(const script::Diagnostic& diagnostic) {
     return QString::fromLatin1(script::severityName(diagnostic.severity)) + QStringLiteral(": ") +
            QString::fromLatin1(script::describe(diagnostic));
+}
+
+QStringList localFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data->hasUrls()) return paths;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) paths << url.toLocalFile();
+    return paths;
 }
 
 }  // namespace
@@ -59,39 +72,29 @@ private:
     ScriptEditor* editor_;
 };
 
-ScriptEditor::ScriptEditor(QWidget* parent)
-    : QPlainTextEdit(parent), gutter_(new LineNumberGutter(this)), highlighter_(new ScriptHighlighter(document())) {
+ScriptEditor::ScriptEditor(QTextDocument* document, QWidget* parent)
+    : QPlainTextEdit(parent), gutter_(new LineNumberGutter(this)) {
+    setDocument(document);
+    new ScriptHighlighter(document);  // a child of the document, which colours itself from now on
+    completer_ = new CommandCompleter(this);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPixelSize(13);
     setFont(fixed);
     setLineWrapMode(QPlainTextEdit::NoWrap);
-    setTabChangesFocus(false);
+    // Tab moves on, as in every other control; a tab typed into a script is
+    // what the checker then reports, so it takes Ctrl+Tab.
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::blockCountChanged, this, &ScriptEditor::updateGutterWidth);
     connect(this, &QPlainTextEdit::updateRequest, this, &ScriptEditor::updateGutter);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &ScriptEditor::showParameterHint);
     // An edit leaves the failed run behind: its mark would point at a line that may have moved.
-    connect(document(), &QTextDocument::contentsChanged, this, [this] {
+    connect(document, &QTextDocument::contentsChanged, this, [this] {
         if (failedLine_ != 0) markFailedLine(0);
     });
     updateGutterWidth();
 }
 
 ScriptEditor::~ScriptEditor() = default;
-
-std::string ScriptEditor::script() const {
-    QString text = document()->toRawText();  // keeps no-break spaces, which toPlainText turns into blanks
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return files::withScriptLineEnds(text.toLatin1().toStdString());
-}
-
-void ScriptEditor::setScript(const std::string& bytes) {
-    setPlainText(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
-
-void ScriptEditor::replaceScript(const std::string& bytes) {
-    QTextCursor everything(document());
-    everything.select(QTextCursor::Document);
-    everything.insertText(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
-}
 
 void ScriptEditor::setDiagnostics(std::vector<script::Diagnostic> diagnostics) {
     diagnostics_ = std::move(diagnostics);
@@ -127,6 +130,13 @@ std::vector<script::Diagnostic> ScriptEditor::diagnosticsAt(int line, int column
 void ScriptEditor::markFailedLine(int line, bool moveCursor) {
     failedLine_ = std::clamp(line, 0, document()->blockCount());
     if (failedLine_ > 0 && moveCursor) goToLine(failedLine_);
+    refreshSelections();
+    gutter_->update();
+}
+
+void ScriptEditor::markRunningLine(int line) {
+    if (line == runningLine_) return;
+    runningLine_ = std::clamp(line, 0, document()->blockCount());
     refreshSelections();
     gutter_->update();
 }
@@ -173,17 +183,25 @@ void ScriptEditor::paintGutter(QPaintEvent* event) {
             painter.setPen(line == failedLine_ ? QColor(190, 0, 0) : QColor(130, 130, 130));
             painter.drawText(MarkWidth, top, gutter_->width() - MarkWidth - 4, height, Qt::AlignRight,
                              QString::number(line));
-            // The gravest finding of the line, as a dot.
-            const script::Diagnostic* gravest = nullptr;
-            for (const script::Diagnostic& diagnostic : diagnostics_)
-                if (diagnostic.line == line && (!gravest || diagnostic.severity < gravest->severity))
-                    gravest = &diagnostic;
-            if (gravest) {
-                painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (line == runningLine_) {
+                // An arrow at the line being carried out.
                 painter.setPen(Qt::NoPen);
-                painter.setBrush(severityColour(gravest->severity));
-                const int size = std::min(8, height - 4);
-                painter.drawEllipse(QRect(2, top + (height - size) / 2, size, size));
+                painter.setBrush(QColor(30, 110, 200));
+                const int middle = top + height / 2;
+                painter.drawPolygon(QPolygon({QPoint(1, middle - 5), QPoint(10, middle), QPoint(1, middle + 5)}));
+            } else {
+                // The gravest finding of the line, as a dot.
+                const script::Diagnostic* gravest = nullptr;
+                for (const script::Diagnostic& diagnostic : diagnostics_)
+                    if (diagnostic.line == line && (!gravest || diagnostic.severity < gravest->severity))
+                        gravest = &diagnostic;
+                if (gravest) {
+                    painter.setPen(Qt::NoPen);
+                    painter.setBrush(severityColour(gravest->severity));
+                    const int size = std::min(8, height - 4);
+                    painter.drawEllipse(QRect(2, top + (height - size) / 2, size, size));
+                }
             }
         }
         block = block.next();
@@ -195,15 +213,20 @@ QString ScriptEditor::gutterToolTip(int y) const {
     const QTextBlock block = cursorForPosition(QPoint(0, y)).block();
     const int line = block.blockNumber() + 1;
     QStringList lines;
+    if (line == runningLine_) lines << QStringLiteral("The run is carrying out this line");
     if (line == failedLine_) lines << QStringLiteral("The last run failed on this line");
     for (const script::Diagnostic& diagnostic : diagnostics_)
         if (diagnostic.line == line) lines << describeFinding(diagnostic);
     return lines.join(QLatin1Char('\n'));
 }
 
+// The findings under the pointer, then what the value there stands for.
 QString ScriptEditor::describeAt(int line, int column) const {
     QStringList lines;
     for (const script::Diagnostic& diagnostic : diagnosticsAt(line, column)) lines << describeFinding(diagnostic);
+    const QTextBlock block = document()->findBlockByNumber(line - 1);
+    if (const auto value = script::valueAt(block.text().toLatin1().toStdString(), column - 1))
+        lines << QString::fromStdString(script::describe(*value));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -212,7 +235,10 @@ bool ScriptEditor::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QTextCursor at = cursorForPosition(help->pos());
-        const QString tip = describeAt(at.blockNumber() + 1, at.positionInBlock() + 1);
+        // The character under the pointer: the cursor lands on its nearer edge.
+        const QRect place = cursorRect(at);
+        const int column = at.positionInBlock() + (help->pos().x() < place.left() ? 0 : 1);
+        const QString tip = describeAt(at.blockNumber() + 1, std::max(1, column));
         if (tip.isEmpty())
             QToolTip::hideText();
         else
@@ -222,15 +248,55 @@ bool ScriptEditor::viewportEvent(QEvent* event) {
     return QPlainTextEdit::viewportEvent(event);
 }
 
+// Ctrl+Tab would move the focus between windows' parts; here it types the tab.
+bool ScriptEditor::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ControlModifier) {
+            insertPlainText(QStringLiteral("\t"));
+            return true;
+        }
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void ScriptEditor::keyPressEvent(QKeyEvent* event) {
+    if (completer_->takesKey(event)) return;
+    QPlainTextEdit::keyPressEvent(event);
+    completer_->followTyping(event);
+}
+
+void ScriptEditor::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+    addQuickFixes(*menu);
+    menu->exec(event->globalPos());
+}
+
+// A file dropped on the editor is opened, as on the rest of the window,
+// instead of having its name pasted into the script.
+bool ScriptEditor::canInsertFromMimeData(const QMimeData* source) const {
+    return !localFiles(source).isEmpty() || QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void ScriptEditor::insertFromMimeData(const QMimeData* source) {
+    const QStringList files = localFiles(source);
+    if (files.isEmpty())
+        QPlainTextEdit::insertFromMimeData(source);
+    else
+        emit filesDropped(files);
+}
+
 void ScriptEditor::refreshSelections() {
     QList<QTextEdit::ExtraSelection> selections;
-    if (failedLine_ > 0) {
-        QTextEdit::ExtraSelection failed;
-        failed.format.setBackground(QColor(255, 220, 220));
-        failed.format.setProperty(QTextFormat::FullWidthSelection, true);
-        failed.cursor = QTextCursor(document()->findBlockByNumber(failedLine_ - 1));
-        selections << failed;
-    }
+    const auto wholeLine = [this](int line, const QColor& colour) {
+        QTextEdit::ExtraSelection marked;
+        marked.format.setBackground(colour);
+        marked.format.setProperty(QTextFormat::FullWidthSelection, true);
+        marked.cursor = QTextCursor(document()->findBlockByNumber(line - 1));
+        return marked;
+    };
+    if (runningLine_ > 0) selections << wholeLine(runningLine_, QColor(215, 232, 255));
+    if (failedLine_ > 0) selections << wholeLine(failedLine_, QColor(255, 220, 220));
     for (const script::Diagnostic& diagnostic : diagnostics_) {
         const auto [start, length] = underlined(diagnostic);
         if (length == 0) continue;

@@ -2,7 +2,6 @@
 
 #include "Picture.h"
 
-// What the preview shows before the first map: the sea colour with the words
-// "Generating" and "Random Map" in its upper half, `size` pixels square
-// (384 at the classic 3 pixels per cell).
+// What the map shows before there is a level: the sea and what to do first,
+// laid out for 384 pixels and scaled to `size`.
 preview::Picture startPicture(int size);

@@ -1,17 +1,23 @@
 #pragma once
 
-// What the window remembers between sessions: Live mode, the zoom, the recent
-// scripts and levels and the folders last used. Kept in a QSettings store
-// that the caller chooses (the user's own, or a scratch file in tests).
+// What the window remembers between sessions: the layout of its panels, Live
+// mode, the zoom and the map's layers, the recent scripts and levels and the
+// folders last used, and what made each level it saved. Kept in a QSettings
+// store that the caller chooses (the user's own, or a scratch file in tests).
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "LevelOrigin.h"
+#include "ObjectLayers.h"
+
 class WindowSettings {
 public:
     static constexpr int RecentCount = 8;
+    static constexpr int OriginsKept = 500;
 
     explicit WindowSettings(QSettings& store) : store_(store) {}
 
@@ -22,6 +28,13 @@ public:
     // it within what it offers.
     std::optional<int> zoom() const;
     void setZoom(int pixelsPerCell);
+
+    preview::ObjectLayers objectLayers() const;
+    void setObjectLayers(const preview::ObjectLayers& layers);
+
+    // Whether Generate asks before it replaces a generated level not yet saved.
+    bool askBeforeReplacingLevel() const;
+    void setAskBeforeReplacingLevel(bool ask);
 
     // Newest first, at most RecentCount, each path once.
     QStringList recentScripts() const;
@@ -34,8 +47,16 @@ public:
     QString lastScript() const;
     QString lastLevel() const;
 
+    // What made the level saved at `path` whose bytes hash to `levelHash`; a
+    // file since replaced by other bytes has none. The newest OriginsKept are kept.
+    std::optional<LevelOrigin> levelOrigin(const QString& path, const QByteArray& levelHash) const;
+    void rememberLevelOrigin(const QString& path, const QByteArray& levelHash, const LevelOrigin& origin);
+
     QByteArray windowGeometry() const;
     void setWindowGeometry(const QByteArray& geometry);
+    // The panels' places, sizes and visibility (QMainWindow::saveState).
+    QByteArray windowLayout() const;
+    void setWindowLayout(const QByteArray& layout);
 
 private:
     QStringList recent(const QString& key) const;

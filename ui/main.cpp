@@ -7,7 +7,6 @@
 #include "FileDialogs.h"
 #include "MainWindow.h"
 #include "WindowSettings.h"
-#include "WindowState.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -18,12 +17,11 @@ int main(int argc, char** argv) {
     setUpCommandLine(parser);
     parser.process(application);
 
-    WindowState state;
     SystemFileDialogs dialogs;
     SystemAlerts alerts;
     QSettings store;
     WindowSettings settings(store);
-    MainWindow window(state, dialogs, alerts, settings);
+    MainWindow window(dialogs, alerts, settings);
     window.show();
     for (const QString& file : parser.positionalArguments()) window.openFile(file);
     return application.exec();

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "LineStart.h"
 #include "RunServices.h"
 #include "RunState.h"
 #include "script/CommandTable.h"
@@ -21,6 +22,7 @@ struct LineContext {
     RunServices& run;
     ScriptCarryOver& carried;
     const terrain::Algorithms& algorithms;
+    const LineCallback* lineStarted = nullptr;  // when the caller wants to know
 };
 
 // Runs the whole script on a fresh state; leaves the result in state.status.

@@ -40,6 +40,8 @@ void processScript(std::string script, LineContext& context) {
 
         for (state.lineNumber = 1; state.lineNumber <= static_cast<int>(lines->size()); ++state.lineNumber) {
             progress.setLine(state.lineNumber);
+            if (context.lineStarted && *context.lineStarted)
+                (*context.lineStarted)({state.lineNumber, state.image.objectCount()});
             if (!runLine(context, (*lines)[static_cast<std::size_t>(state.lineNumber - 1)])) {
                 status.fail("Unrecognised Command! ");
                 state.errorLine = state.lineNumber;

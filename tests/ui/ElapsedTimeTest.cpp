@@ -1,5 +1,5 @@
-// Whole seconds of a run by the time of day, across midnight and up to the
-// largest count the time line can show.
+// A run's time in tenths of a second, rounded, up to the largest count the
+// time line can show.
 
 #include <QTest>
 
@@ -9,30 +9,27 @@ class ElapsedTimeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void seconds_data();
-    void seconds();
+    void tenths_data();
+    void tenths();
 };
 
-void ElapsedTimeTest::seconds_data() {
-    QTest::addColumn<QDateTime>("start");
-    QTest::addColumn<QDateTime>("stop");
+void ElapsedTimeTest::tenths_data() {
+    QTest::addColumn<qint64>("milliseconds");
     QTest::addColumn<QString>("expected");
-    const QDate day(2024, 3, 9);
-    const QDate nextDay = day.addDays(1);
-    QTest::newRow("same second") << QDateTime(day, QTime(12, 0, 0)) << QDateTime(day, QTime(12, 0, 0)) << "0";
-    QTest::newRow("hours and minutes") << QDateTime(day, QTime(9, 58, 30)) << QDateTime(day, QTime(10, 0, 35)) << "125";
-    QTest::newRow("across midnight") << QDateTime(day, QTime(23, 59, 58)) << QDateTime(nextDay, QTime(0, 0, 3)) << "5";
-    QTest::newRow("largest shown") << QDateTime(day, QTime(0, 0, 0)) << QDateTime(day, QTime(9, 6, 7)) << "32767";
-    QTest::newRow("one more is not shown") << QDateTime(day, QTime(0, 0, 0)) << QDateTime(day, QTime(9, 6, 8)) << "";
-    QTest::newRow("long run across midnight")
-        << QDateTime(day, QTime(20, 0, 0)) << QDateTime(nextDay, QTime(6, 0, 0)) << "";
+    QTest::newRow("nothing") << qint64{0} << "0.0";
+    QTest::newRow("a short run is not 0") << qint64{260} << "0.3";
+    QTest::newRow("half a tenth rounds up") << qint64{1050} << "1.1";
+    QTest::newRow("just under half") << qint64{1049} << "1.0";
+    QTest::newRow("minutes") << qint64{125'000} << "125.0";
+    QTest::newRow("largest shown") << qint64{32'767'949} << "32767.9";
+    QTest::newRow("rounds past the largest") << qint64{32'767'950} << "";
+    QTest::newRow("a clock gone back") << qint64{-5} << "0.0";
 }
 
-void ElapsedTimeTest::seconds() {
-    QFETCH(QDateTime, start);
-    QFETCH(QDateTime, stop);
+void ElapsedTimeTest::tenths() {
+    QFETCH(qint64, milliseconds);
     QFETCH(QString, expected);
-    QCOMPARE(ElapsedTime(start, stop), expected);
+    QCOMPARE(ElapsedTime(milliseconds), expected);
 }
 
 QTEST_GUILESS_MAIN(ElapsedTimeTest)

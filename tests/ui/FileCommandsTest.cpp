@@ -8,12 +8,21 @@
 #include "DrawMap.h"
 #include "ScratchMount.h"
 #include "WindowHarness.h"
+#include "files/LevelFileNames.h"
 
 namespace {
 
-const QString LevelOpenFilter = QStringLiteral("Quenlor Level Files (LEVL*.DAT);;Level Files (*.DAT)");
+const QString LevelOpenFilter = QStringLiteral("Quenlor Level Files (LEVL*.DAT);;Level Files (*.DAT);;All files (*)");
 
 QByteArray zeros(qsizetype count) { return QByteArray(count, '\0'); }
+
+// The name Save suggests in `folder`: the game's next free LEVLnnnn.DAT.
+QString suggestedIn(const QString& folder) {
+    std::vector<std::string> names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        names.push_back(name.toStdString());
+    return QDir(folder).filePath(QString::fromStdString(files::nextFreeLevelName(names)));
+}
 
 }  // namespace
 
@@ -39,6 +48,10 @@ private slots:
     void saveFailureNamesTheFile_data();
     void saveFailureNamesTheFile();
     void fullDiskKeepsTheOldLevel();
+    void unsavedLevelIsAskedAbout_data();
+    void unsavedLevelIsAskedAbout();
+    void savedLevelIsNotAskedAbout();
+    void whatMadeALevelIsRememberedBesideIt();
 };
 
 void FileCommandsTest::dialogSettingsAndCancel_data() {
@@ -50,13 +63,14 @@ void FileCommandsTest::dialogSettingsAndCancel_data() {
     // Open Script starts in the folder of the script in the editor.
     QTest::newRow("Open Script") << QByteArray("openScriptButton") << "open"
                                  << "Open"
-                                 << "Random Map Scripts (*.TXT)" << QStringLiteral("@script");
+                                 << "Random Map Scripts (*.TXT);;All files (*)" << QStringLiteral("@script");
     // The game's level folder does not exist here, so Open starts at home.
     QTest::newRow("Open") << QByteArray("openLevelButton") << "open"
                           << "Open" << LevelOpenFilter << QDir::homePath();
+    // Save names the next free game name there.
     QTest::newRow("Save") << QByteArray("saveLevelButton") << "save"
                           << "Save"
-                          << "Level Files (*.DAT)" << QDir::homePath();
+                          << "Level Files (*.DAT);;All files (*)" << suggestedIn(QDir::homePath());
 }
 
 // Cancel leaves everything as it was and says nothing.
@@ -69,9 +83,9 @@ void FileCommandsTest::dialogSettingsAndCancel() {
     WindowHarness harness;
     harness.loadScript("PLAYERS=2\r\n");
     harness.dialogs.requests.clear();
-    const WindowState before = harness.state;
+    const std::string levelBefore = harness.level().level();
     const std::string scriptBefore = harness.script();
-    const preview::Picture shown = harness.preview()->surface();
+    const QImage shown = harness.shownMap();
     const QString caption = harness.window.windowTitle();
 
     harness.click(command.constData());
@@ -83,21 +97,23 @@ void FileCommandsTest::dialogSettingsAndCancel() {
     QCOMPARE(request.filter, filter);
     QCOMPARE(request.startAt, startAt == QStringLiteral("@script") ? harness.folder.path() : startAt);
     QVERIFY(harness.alerts.messages.isEmpty());
-    QCOMPARE(harness.state.level, before.level);
+    QCOMPARE(harness.level().level(), levelBefore);
     QCOMPARE(harness.script(), scriptBefore);
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'script.txt'"));
-    QCOMPARE(harness.preview()->surface(), shown);
+    QCOMPARE(harness.shownMap(), shown);
     QCOMPARE(harness.window.windowTitle(), caption);
 }
 
-// Save proposes the level file last opened, never the script.
+// Save proposes the next free game name beside the level last opened,
+// never the script's folder.
 void FileCommandsTest::saveDialogStartsAtTheLastFile() {
     WindowHarness harness;
     const QString level = harness.writeFile(QStringLiteral("LEVL0003.DAT"), zeros(10));
+    harness.writeFile(QStringLiteral("LEVL0007.hdr"), zeros(10));
     harness.click("openLevelButton", level);
     harness.loadScript("PLAYERS=2\r\n");
     harness.click("saveLevelButton");
-    QCOMPARE(harness.dialogs.requests.back().startAt, level);
+    QCOMPARE(harness.dialogs.requests.back().startAt, harness.path(QStringLiteral("LEVL0008.DAT")));
 }
 
 void FileCommandsTest::openScript_data() {
@@ -142,8 +158,8 @@ void FileCommandsTest::openLevel() {
 
     const qsizetype kept = std::min(size, static_cast<qsizetype>(level::ImageBytes));
     QByteArray expected = file.left(kept) + zeros(static_cast<qsizetype>(level::ImageBytes) - kept);
-    QCOMPARE(bytesOf(harness.state.level), expected);
-    QCOMPARE(harness.preview()->surface(), preview::pictureOf(harness.state.level));
+    QCOMPARE(bytesOf(harness.level().level()), expected);
+    QVERIFY(harness.mapShowsTheLevel());
     QVERIFY(harness.alerts.messages.isEmpty());
 }
 
@@ -152,15 +168,16 @@ void FileCommandsTest::openLevel() {
 void FileCommandsTest::openTakesTheLevelsOwnHeader() {
     WindowHarness harness;
     harness.generate();
-    QCOMPARE(harness.state.header.size(), level::HeaderBytes);
+    QCOMPARE(harness.level().header().size(), level::HeaderBytes);
 
     const QByteArray header = QByteArray(616, '\x07');
     harness.writeFile(QStringLiteral("LEVL0006.hdr"), header);
+    harness.discardUnsavedLevel();
     harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0006.DAT"), zeros(50)));
-    QCOMPARE(bytesOf(harness.state.header), header);
+    QCOMPARE(bytesOf(harness.level().header()), header);
 
     harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0007.DAT"), zeros(50)));
-    QVERIFY(harness.state.header.empty());
+    QVERIFY(harness.level().header().empty());
 }
 
 void FileCommandsTest::unreadableFileChangesNothing_data() {
@@ -180,9 +197,10 @@ void FileCommandsTest::unreadableFileChangesNothing() {
     WindowHarness harness;
     harness.loadScript("PLAYERS=1\r\n");
     harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0001.DAT"), QByteArray(300, '\x05')));
-    const WindowState before = harness.state;
+    const std::string levelBefore = harness.level().level();
+    const std::string headerBefore = harness.level().header();
     const std::string scriptBefore = harness.script();
-    const preview::Picture shown = harness.preview()->surface();
+    const QImage shown = harness.shownMap();
     const QString path = harness.path(name);
     if (isFolder) QVERIFY(QDir().mkdir(path));
 
@@ -190,39 +208,49 @@ void FileCommandsTest::unreadableFileChangesNothing() {
 
     QCOMPARE(harness.alerts.messages.size(), 1);
     QVERIFY2(harness.alerts.messages.front().contains(path), qPrintable(harness.alerts.messages.front()));
-    QCOMPARE(harness.state.level, before.level);
-    QCOMPARE(harness.state.header, before.header);
+    QCOMPARE(harness.level().level(), levelBefore);
+    QCOMPARE(harness.level().header(), headerBefore);
     QCOMPARE(harness.script(), scriptBefore);
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'script.txt'"));
-    QCOMPARE(harness.preview()->surface(), shown);
+    QCOMPARE(harness.shownMap(), shown);
     QCOMPARE(QFileInfo::exists(path), isFolder);  // a missing file is never created
 }
 
 void FileCommandsTest::saveWritesThePair_data() {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("headerName");
     QTest::newRow("game name") << "LEVL2099.DAT"
+                               << "LEVL2099.DAT"
                                << "LEVL2099.hdr";
-    QTest::newRow("no extension") << "level"
-                                  << "level.hdr";
+    // Without an extension the Open dialog's filters would hide it.
+    QTest::newRow("no extension gets .DAT") << "duel2"
+                                            << "duel2.DAT"
+                                            << "duel2.hdr";
     QTest::newRow("dots in the name") << "my.map.DAT"
+                                      << "my.map.DAT"
                                       << "my.map.hdr";
     QTest::newRow("long extension") << "level.data"
+                                    << "level.data"
                                     << "level.data.hdr";
 }
 
+// The status line says so; a modal message would stop the designer at every save.
 void FileCommandsTest::saveWritesThePair() {
+    QFETCH(QString, typed);
     QFETCH(QString, name);
     QFETCH(QString, headerName);
     WindowHarness harness;
     harness.loadScript("PLAYERS=3\r\n");
     harness.generate();
-    harness.click("saveLevelButton", harness.path(name));
+    harness.click("saveLevelButton", harness.path(typed));
 
-    QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Save Successful!")});
-    QCOMPARE(harness.window.windowTitle(), name + QStringLiteral(" - Quenlor Random Map Generator"));
-    QCOMPARE(WindowHarness::readFile(harness.path(name)), bytesOf(harness.state.level));
-    QCOMPARE(WindowHarness::readFile(harness.path(headerName)), bytesOf(harness.state.header));
+    QVERIFY2(harness.savedQuietly(), qPrintable(harness.statusMessage()));
+    QVERIFY(harness.statusMessage().contains(name + QStringLiteral(" and ") + headerName));
+    QCOMPARE(harness.window.windowTitle(),
+             QStringLiteral("script.txt \u2014 ") + name + QStringLiteral(" - Quenlor Random Map Generator"));
+    QCOMPARE(WindowHarness::readFile(harness.path(name)), bytesOf(harness.level().level()));
+    QCOMPARE(WindowHarness::readFile(harness.path(headerName)), bytesOf(harness.level().header()));
     QCOMPARE(QDir(harness.folder.path()).entryList(QDir::Files).size(), 3);  // the script and the pair
 }
 
@@ -232,8 +260,8 @@ void FileCommandsTest::saveReplacesLongerFilesWhole() {
     harness.writeFile(QStringLiteral("LEVL0008.DAT"), QByteArray(300000, 'x'));
     harness.writeFile(QStringLiteral("LEVL0008.hdr"), QByteArray(1000, 'x'));
     harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0008.DAT")));
-    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0008.DAT"))), bytesOf(harness.state.level));
-    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0008.hdr"))), bytesOf(harness.state.header));
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0008.DAT"))), bytesOf(harness.level().level()));
+    QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0008.hdr"))), bytesOf(harness.level().header()));
 }
 
 void FileCommandsTest::saveWithoutHeader_data() {
@@ -249,7 +277,7 @@ void FileCommandsTest::saveWithoutHeader() {
     const QByteArray oldHeader("keep me");
     if (headerExists) harness.writeFile(QStringLiteral("LEVL0009.hdr"), oldHeader);
     harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0009.DAT")));
-    QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Save Successful!")});
+    QVERIFY(harness.savedQuietly());
     QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0009.DAT"))), zeros(192137));
     QVERIFY(QFileInfo::exists(harness.path(QStringLiteral("LEVL0009.hdr"))));
     QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0009.hdr"))),
@@ -301,6 +329,113 @@ void FileCommandsTest::fullDiskKeepsTheOldLevel() {
              qPrintable(harness.alerts.messages.front()));
     QCOMPARE(WindowHarness::readFile(level), old);
     QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("LEVL0011.DAT")});
+}
+
+void FileCommandsTest::unsavedLevelIsAskedAbout_data() {
+    QTest::addColumn<QString>("by");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("goesOn");
+    const int save = static_cast<int>(Alerts::UnsavedEdits::Save);
+    const int discard = static_cast<int>(Alerts::UnsavedEdits::Discard);
+    const int cancel = static_cast<int>(Alerts::UnsavedEdits::Cancel);
+    for (const QString& by : {QStringLiteral("opening a level"), QStringLiteral("dropping a level"),
+                              QStringLiteral("a new run"), QStringLiteral("quitting")}) {
+        QTest::addRow("%s, Save", qPrintable(by)) << by << save << true;
+        QTest::addRow("%s, Discard", qPrintable(by)) << by << discard << true;
+        QTest::addRow("%s, Cancel", qPrintable(by)) << by << cancel << false;
+    }
+}
+
+// A generated level exists nowhere else until it is saved: what would lose
+// it asks first, and Save saves it before going on.
+void FileCommandsTest::unsavedLevelIsAskedAbout() {
+    QFETCH(QString, by);
+    QFETCH(int, answer);
+    QFETCH(bool, goesOn);
+    WindowHarness harness({}, true);
+    harness.generate();
+    const std::string generated = harness.level().level();
+    const QString other = harness.writeFile(QStringLiteral("LEVL0001.DAT"), QByteArray(100, '\x04'));
+    const QString saved = harness.path(QStringLiteral("LEVL0002.DAT"));
+    harness.alerts.unsavedAnswers.push_back(static_cast<Alerts::UnsavedEdits>(answer));
+    if (answer == static_cast<int>(Alerts::UnsavedEdits::Save)) harness.dialogs.answers.push_back(saved);
+
+    QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
+    if (by == QStringLiteral("opening a level")) {
+        harness.click("openLevelButton", other);
+    } else if (by == QStringLiteral("dropping a level")) {
+        harness.window.openFile(other);
+    } else if (by == QStringLiteral("a new run")) {
+        QTest::keyClick(&harness.window, Qt::Key_F5);
+        if (goesOn) QVERIFY(finished.wait());
+    } else {
+        QCOMPARE(harness.window.close(), goesOn);
+    }
+    const QString losing = by == QStringLiteral("dropping a level") ? QStringLiteral("opening a level") : by;
+    QCOMPARE(harness.alerts.questions,
+             QStringList{QStringLiteral("The level on screen was generated and has not been saved: ") + losing +
+                         QStringLiteral(" loses it.\nSave it first?")});
+    if (answer == static_cast<int>(Alerts::UnsavedEdits::Save))
+        QCOMPARE(WindowHarness::readFile(saved), bytesOf(generated));
+    if (by == QStringLiteral("quitting")) QCOMPARE(harness.window.isVisible(), !goesOn);
+    if (by.contains(QStringLiteral("level"))) QCOMPARE(harness.level().level() != generated, goesOn);
+    if (!goesOn) QCOMPARE(harness.level().level(), generated);
+}
+
+// Saved, or opened from a file, a level is not lost by replacing it; Live runs never ask.
+void FileCommandsTest::savedLevelIsNotAskedAbout() {
+    WindowHarness harness({}, true);
+    harness.generate();
+    harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0003.DAT")));
+    harness.generate();
+    harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0004.DAT")));
+    harness.click("openLevelButton", harness.path(QStringLiteral("LEVL0003.DAT")));
+    harness.generate();
+    QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
+    harness.toggle("liveBox");
+    QVERIFY(finished.wait());
+    harness.editor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(harness.editor(), QStringLiteral("// "));
+    QVERIFY(finished.wait());
+    QVERIFY(harness.alerts.questions.isEmpty());
+}
+
+// Not in the level's bytes: the game's format has no room for it.
+void FileCommandsTest::whatMadeALevelIsRememberedBesideIt() {
+    QTemporaryDir scratch;
+    const QString settingsFile = scratch.filePath(QStringLiteral("settings.ini"));
+    QString level, script;
+    {
+        WindowHarness first(settingsFile);
+        script = first.writeFile(QStringLiteral("duel.TXT"), "STATS=ON\r\nISLAND=2,0,20,200,10,10,117,117\r\n");
+        first.click("openScriptButton", script);
+        QTest::mouseClick(first.button("playersButton"), Qt::LeftButton);
+        QTest::mouseClick(first.button("playersButton"), Qt::LeftButton);
+        first.typeSeed(QStringLiteral("4711"));
+        first.generate();
+        level = first.path(QStringLiteral("LEVL0001.DAT"));
+        first.click("saveLevelButton", level);
+        const QByteArray saved = WindowHarness::readFile(level);
+        QCOMPARE(saved, bytesOf(first.level().level()));
+        QVERIFY(!saved.contains("duel.TXT"));
+
+        WindowHarness second(settingsFile);
+        second.click("openLevelButton", level);
+        QCOMPARE(second.control<QLineEdit>("seedBox")->text(), QStringLiteral("4711"));
+        const QString summary = second.control<QLabel>("levelSummary")->text();
+        QVERIFY2(summary.contains(QStringLiteral("Seed: 4711, players 2, script duel.TXT")), qPrintable(summary));
+        QCOMPARE(second.level().origin(), std::optional(LevelOrigin{4711, 2, script}));
+
+        // Other bytes under the same name are another level.
+        QByteArray other = saved;
+        other[0] = static_cast<char>(other[0] ^ 1);
+        QFile file(level);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(other) == other.size());
+        file.close();
+        second.click("openLevelButton", level);
+        QCOMPARE(second.control<QLineEdit>("seedBox")->text(), QStringLiteral("\u2014"));
+        QCOMPARE(second.level().origin(), std::nullopt);
+    }
 }
 
 QTEST_MAIN(FileCommandsTest)

@@ -146,10 +146,11 @@ SaveOutcome describe(SaveOutcome outcome, const QString& level) {
 
 SaveOutcome saveThroughTheWindow(WindowHarness& harness, const QString& level) {
     harness.alerts.messages.clear();
+    harness.window.statusBar()->clearMessage();
     harness.click("saveLevelButton", level);
     SaveOutcome outcome;
     const QString message = harness.alerts.messages.value(0);
-    outcome.saved = message == QStringLiteral("Save Successful!");
+    outcome.saved = harness.savedQuietly();
     if (!outcome.saved) splitFailure(message.mid(message.indexOf('\n') + 1), outcome);
     return describe(outcome, level);
 }
@@ -216,7 +217,8 @@ void FileSafetyTest::openRefusesWhatIsNotAFile() {
     WindowHarness harness;
     harness.loadScript("PLAYERS=2\r\n");
     harness.generate();
-    const WindowState before = harness.state;
+    const std::string levelBefore = harness.level().level();
+    const std::string headerBefore = harness.level().header();
     const std::string scriptBefore = harness.script();
     if (blocked == Header) harness.writeFile(Level, QByteArray(100, '\x05'));
     const QString path = harness.path(blocked);
@@ -225,11 +227,12 @@ void FileSafetyTest::openRefusesWhatIsNotAFile() {
     else
         link(kind, path);
 
+    harness.discardUnsavedLevel();  // the question comes before the file is looked at
     harness.click(command.constData(), command == "openScriptButton" ? path : harness.path(Level));
 
     QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Error Opening!\n") + path + ": " + reason});
-    QCOMPARE(harness.state.level, before.level);
-    QCOMPARE(harness.state.header, before.header);
+    QCOMPARE(harness.level().level(), levelBefore);
+    QCOMPARE(harness.level().header(), headerBefore);
     QCOMPARE(harness.script(), scriptBefore);
 }
 
@@ -244,7 +247,7 @@ void FileSafetyTest::longHeaderIsReadToItsSize() {
     header.close();
     harness.click("openLevelButton", harness.path(Level));
     QVERIFY(harness.alerts.messages.isEmpty());
-    QCOMPARE(bytesOf(harness.state.header), QByteArray(616, 'h'));
+    QCOMPARE(bytesOf(harness.level().header()), QByteArray(616, 'h'));
 
     harness.click("saveLevelButton", harness.path(QStringLiteral("LEVL0002.DAT")));
     QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0002.hdr"))), QByteArray(616, 'h'));

@@ -34,6 +34,7 @@ class GenerationStopTest : public QObject {
 private slots:
     void stopEndsTheCostliestLines_data();
     void stopEndsTheCostliestLines();
+    void runningLineIsMarkedWithItsTime();
     void closingDuringARunStopsIt();
     void destroyingDuringARunEndsCleanly();
 };
@@ -63,8 +64,9 @@ void GenerationStopTest::stopEndsTheCostliestLines() {
     WindowHarness harness;
     harness.loadScript("STATS=ON\r\nISLAND=3,1,20,100,10,10,60,60\r\n");
     harness.generate();
-    const WindowState before = harness.state;
-    const preview::Picture shown = harness.preview()->surface();
+    const std::string levelBefore = harness.level().level();
+    const std::string headerBefore = harness.level().header();
+    const QImage shown = harness.shownMap();
     const QString report = harness.control<QPlainTextEdit>("runReport")->toPlainText();
 
     QVERIFY(startInTheCostlyLine(harness, script));
@@ -74,7 +76,7 @@ void GenerationStopTest::stopEndsTheCostliestLines() {
     if (byEsc) {
         QTest::keyClick(&harness.window, Qt::Key_Escape);
     } else {
-        auto* bar = harness.control<QToolBar>("runBar");
+        auto* bar = harness.control<QToolBar>("toolBar");
         QTest::mouseClick(bar->widgetForAction(harness.action("stopAction")), Qt::LeftButton);
     }
     QVERIFY(finished.wait(10000));
@@ -83,13 +85,35 @@ void GenerationStopTest::stopEndsTheCostliestLines() {
     auto* result = harness.control<QLabel>("resultLine");
     QCOMPARE(result->text(), QStringLiteral("Generation stopped"));
     QVERIFY(!result->isHidden());
-    QCOMPARE(harness.state.level, before.level);
-    QCOMPARE(harness.state.header, before.header);
-    QCOMPARE(harness.preview()->surface(), shown);
+    QCOMPARE(harness.level().level(), levelBefore);
+    QCOMPARE(harness.level().header(), headerBefore);
+    QCOMPARE(harness.shownMap(), shown);
     QCOMPARE(harness.control<QPlainTextEdit>("runReport")->toPlainText(), report);
     QVERIFY(harness.button("generateButton")->isEnabled());
     QVERIFY(!harness.action("stopAction")->isEnabled());
     QVERIFY(harness.control<QProgressBar>("progressBar")->isHidden());
+}
+
+// A long line is not a hung window: the editor marks the line the run is on,
+// even one that makes no progress steps, and the status line names it with a
+// time that goes on counting.
+void GenerationStopTest::runningLineIsMarkedWithItsTime() {
+    WindowHarness harness;
+    QVERIFY(startInTheCostlyLine(harness, QByteArray("// custom objects\r\n") + CustomObjectsOnOneCell));
+    QTRY_COMPARE(harness.editor()->runningLine(), 3);
+    auto* status = harness.control<QLabel>("runStatus");
+    QVERIFY(status->isVisible());
+    QVERIFY2(status->text().startsWith(QStringLiteral("Line 3: OBJECT=32767,1,1,1,0,0,127,127")),
+             qPrintable(status->text()));
+    const QString before = status->text();
+    QTRY_VERIFY(status->text() != before);  // the seconds move on
+    QVERIFY(status->text().startsWith(QStringLiteral("Line 3: ")));
+
+    QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
+    harness.action("stopAction")->trigger();
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(harness.editor()->runningLine(), 0);
+    QVERIFY(!status->isVisible());
 }
 
 void GenerationStopTest::closingDuringARunStopsIt() {

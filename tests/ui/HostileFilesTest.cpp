@@ -53,16 +53,16 @@ void HostileFilesTest::anyLevelFileOpensAndPreviews() {
     WindowHarness harness;
     harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0100.DAT"), file));
 
-    QCOMPARE(harness.state.level.size(), level::ImageBytes);
+    QCOMPARE(harness.level().level().size(), level::ImageBytes);
     const qsizetype kept = std::min(file.size(), static_cast<qsizetype>(level::ImageBytes));
-    QCOMPARE(bytesOf(harness.state.level).left(kept), file.left(kept));
-    QCOMPARE(harness.preview()->surface(), preview::pictureOf(harness.state.level));
+    QCOMPARE(bytesOf(harness.level().level()).left(kept), file.left(kept));
+    QVERIFY(harness.mapShowsTheLevel());
     QVERIFY(harness.alerts.messages.isEmpty());
 
     // The opened level goes back out whole.
     const QString saved = harness.path(QStringLiteral("LEVL0101.DAT"));
     harness.click("saveLevelButton", saved);
-    QCOMPARE(WindowHarness::readFile(saved), bytesOf(harness.state.level));
+    QCOMPARE(WindowHarness::readFile(saved), bytesOf(harness.level().level()));
 }
 
 void HostileFilesTest::oddScriptsGenerateWithAResult_data() {
@@ -87,8 +87,8 @@ void HostileFilesTest::oddScriptsGenerateWithAResult() {
     auto* error = harness.control<QLabel>("resultLine");
     QVERIFY(!error->isHidden());
     QVERIFY(!error->text().isEmpty());
-    QCOMPARE(harness.state.level.size(), level::ImageBytes);
-    QCOMPARE(harness.preview()->surface(), preview::pictureOf(harness.state.level));
+    QCOMPARE(harness.level().level().size(), level::ImageBytes);
+    QVERIFY(harness.mapShowsTheLevel());
     QVERIFY(harness.button("generateButton")->isEnabled());
 }
 

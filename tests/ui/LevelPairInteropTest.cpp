@@ -56,8 +56,8 @@ void LevelPairInteropTest::toolPictureIsTheWindowsPicture() {
     QCOMPARE(picture.size(), QSize(384, 384));
     // The file carries no colour space, like the window's picture; the pixels must be the same.
     QVERIFY(!picture.colorSpace().isValid());
-    const QImage shown = imageOf(harness.preview()->surface());
-    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), shown);
+    QCOMPARE(harness.map()->scrollOffset(), QPoint(0, 0));
+    QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), harness.shownMap());
 }
 
 void LevelPairInteropTest::windowRewritesToolPairByteForByte() {
@@ -68,7 +68,7 @@ void LevelPairInteropTest::windowRewritesToolPairByteForByte() {
     harness.click("openLevelButton", level);
     const QString copy = harness.path(QStringLiteral("LEVL0003.DAT"));
     harness.click("saveLevelButton", copy);
-    QCOMPARE(harness.alerts.messages, QStringList{QStringLiteral("Save Successful!")});
+    QVERIFY(harness.savedQuietly());
     QCOMPARE(WindowHarness::readFile(copy), WindowHarness::readFile(level));
     QCOMPARE(WindowHarness::readFile(harness.path(QStringLiteral("LEVL0003.hdr"))),
              WindowHarness::readFile(harness.path(QStringLiteral("LEVL0002.hdr"))));

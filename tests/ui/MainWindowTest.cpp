@@ -25,23 +25,26 @@ private slots:
     void resultText();
 };
 
+// The first screen says what to do instead of claiming to generate.
 void MainWindowTest::startsIdle() {
     WindowHarness harness;
     QCOMPARE(harness.window.windowTitle(), QStringLiteral("Random Map Generator"));
-    QCOMPARE(harness.state.level, std::string(level::ImageBytes, '\0'));
-    QVERIFY(harness.state.header.empty());
+    QCOMPARE(harness.level().level(), std::string(level::ImageBytes, '\0'));
+    QVERIFY(harness.level().header().empty());
     QVERIFY(harness.control<QLabel>("resultLine")->isHidden());
     QVERIFY(harness.control<QProgressBar>("progressBar")->isHidden());
-    // The start picture until a map is shown: sea colour with black words.
-    const preview::Picture& start = harness.preview()->surface();
-    QCOMPARE(QColor::fromRgb(start.at(0, 0)), QColor(135, 156, 227));
-    QVERIFY(start != preview::pictureOf(harness.state.level));
+    QVERIFY(harness.map()->showsStartPicture());
+    const QImage start = harness.shownMap();
+    QCOMPARE(start.pixelColor(0, 0), QColor(135, 156, 227));
+    const preview::Picture sea = preview::pictureOf(harness.level().level());
+    QVERIFY(start != imageOf(sea).copy(0, 0, start.width(), start.height()));
 }
 
 void MainWindowTest::playersButtonCycles() {
     WindowHarness harness;
     QPushButton* players = harness.button("playersButton");
     QCOMPARE(players->text(), QStringLiteral("? Players"));
+    QVERIFY(!players->toolTip().isEmpty());
     const QStringList expected = {"1 Player ", "2 Players", "3 Players", "4 Players", "? Players", "1 Player "};
     for (const QString& caption : expected) {
         QTest::mouseClick(players, Qt::LeftButton);
@@ -53,10 +56,11 @@ void MainWindowTest::playersButtonCycles() {
 // count, which lands in header byte 88.
 void MainWindowTest::playerCountReachesTheGenerator() {
     WindowHarness harness;
+    harness.editor()->clear();
     for (int click = 0; click < 3; ++click) QTest::mouseClick(harness.button("playersButton"), Qt::LeftButton);
     harness.generate();
-    QCOMPARE(harness.state.header.size(), level::HeaderBytes);
-    QCOMPARE(static_cast<int>(harness.state.header[88]), 3);
+    QCOMPARE(harness.level().header().size(), level::HeaderBytes);
+    QCOMPARE(static_cast<int>(harness.level().header()[88]), 3);
 }
 
 void MainWindowTest::generationShowsStatsTimeAndResult() {
@@ -64,10 +68,11 @@ void MainWindowTest::generationShowsStatsTimeAndResult() {
     harness.loadScript("STATS=ON\r\nPLAYERS=2\r\nSMOOTH=1\r\n");
     harness.generate();
 
-    QCOMPARE(harness.state.resultText, std::string("Script Processing OK"));
+    QCOMPARE(harness.level().resultText(), std::string("Script Processing OK"));
     const QString report = harness.control<QPlainTextEdit>("runReport")->toPlainText();
-    const QRegularExpression timeLine(QStringLiteral("\nTime Taken : \\d+ second\\(s\\)$"));
-    QVERIFY2(report.startsWith(shown(harness.state.statsText) + "\nTime Taken : "), qPrintable(report));
+    // Tenths of a second: a short run is not "0".
+    const QRegularExpression timeLine(QStringLiteral("\nTime Taken : \\d+\\.\\d second\\(s\\)$"));
+    QVERIFY2(report.startsWith(shown(harness.level().statsText()) + "\nTime Taken : "), qPrintable(report));
     QVERIFY2(timeLine.match(report).hasMatch(), qPrintable(report));
 
     auto* error = harness.control<QLabel>("resultLine");
@@ -76,22 +81,29 @@ void MainWindowTest::generationShowsStatsTimeAndResult() {
     QCOMPARE(harness.alerts.beeps, 1);
     QVERIFY(harness.control<QProgressBar>("progressBar")->isHidden());
     QVERIFY(harness.button("generateButton")->isEnabled());
-    QCOMPARE(harness.state.level.size(), level::ImageBytes);
-    QCOMPARE(harness.preview()->surface(), preview::pictureOf(harness.state.level));
+    QCOMPARE(harness.level().level().size(), level::ImageBytes);
+    const QImage shownMap = harness.shownMap();
+    const preview::Picture drawn = preview::pictureOf(harness.level().level());
+    QCOMPARE(shownMap, imageOf(drawn).copy(0, 0, shownMap.width(), shownMap.height()));
 }
 
-// While a long run goes on, the progress timer shows its log with the newest
-// phase in view, the bar shows and Generate waits; Stop then ends it.
+// While a long run goes on, the old result is gone, the progress timer shows
+// its log with the newest phase in view, the bar shows and Generate waits;
+// Stop then ends it.
 void MainWindowTest::progressLogFollowsTheRun() {
     WindowHarness harness;
+    harness.generate();
     harness.loadScript("SMOOTH=1\r\nISLAND=32767,3,127,5,0,0,127,127\r\n");
     auto* log = harness.control<QPlainTextEdit>("runReport");
     auto* bar = harness.control<QProgressBar>("progressBar");
     auto* progressTimer = harness.control<QTimer>("progressTimer");
-    QVERIFY(progressTimer);
+    auto* result = harness.control<QLabel>("resultLine");
+    QVERIFY(!result->isHidden());
 
     QTest::mouseClick(harness.button("generateButton"), Qt::LeftButton);
     QVERIFY(progressTimer->isActive());
+    QVERIFY(result->isHidden());
+    QVERIFY(!log->toPlainText().contains(QStringLiteral("Time Taken")));
     QTRY_VERIFY(log->toPlainText().contains(QStringLiteral("Creating Land/Lakes")));
     QVERIFY2(log->toPlainText().startsWith(QStringLiteral("Processing Script\n")), qPrintable(log->toPlainText()));
     QVERIFY(!harness.button("generateButton")->isEnabled());

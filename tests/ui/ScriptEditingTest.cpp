@@ -48,6 +48,7 @@ private slots:
     void newScriptBelongsToNoFile();
     void savingACutScriptAsksFirst();
     void reloadsWhenTheFileChanges();
+    void titleNamesTheScriptAndItsEdits();
 };
 
 // The first Generate makes a real level, not an empty sea.
@@ -60,7 +61,7 @@ void ScriptEditingTest::startsWithTheBuiltInScript() {
     QCOMPARE(harness.control<QLabel>("resultLine")->text(), QStringLiteral("Script Processing OK"));
     QVERIFY2(harness.control<QPlainTextEdit>("runReport")->toPlainText().contains(QStringLiteral("Islands : ")),
              qPrintable(harness.control<QPlainTextEdit>("runReport")->toPlainText()));
-    QVERIFY(harness.state.level != std::string(level::ImageBytes, '\0'));
+    QVERIFY(harness.level().level() != std::string(level::ImageBytes, '\0'));
 }
 
 void ScriptEditingTest::generateRunsWhatIsTyped() {
@@ -70,8 +71,8 @@ void ScriptEditingTest::generateRunsWhatIsTyped() {
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - (built-in) *"));
     harness.generate();
     QCOMPARE(harness.control<QLabel>("resultLine")->text(), QStringLiteral("Script Processing OK"));
-    QCOMPARE(static_cast<int>(harness.state.header[88]), 3);
-    QVERIFY(harness.state.statsText.find("Players : 3") != std::string::npos);
+    QCOMPARE(static_cast<int>(harness.level().header()[88]), 3);
+    QVERIFY(harness.level().statsText().find("Players : 3") != std::string::npos);
 }
 
 // The result line keeps its exact text; the editor marks the line and moves
@@ -214,7 +215,7 @@ void ScriptEditingTest::saveScriptAsNamesTheNewFile() {
     harness.action("saveScriptAction")->trigger();
     QCOMPARE(harness.dialogs.requests.back().kind, QStringLiteral("save"));
     QCOMPARE(harness.dialogs.requests.back().title, QStringLiteral("Save Script"));
-    QCOMPARE(harness.dialogs.requests.back().filter, QStringLiteral("Random Map Scripts (*.TXT)"));
+    QCOMPARE(harness.dialogs.requests.back().filter, QStringLiteral("Random Map Scripts (*.TXT);;All files (*)"));
     QCOMPARE(WindowHarness::readFile(path), bytesOf(defaultScript()));
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'mine.TXT'"));
 
@@ -338,6 +339,21 @@ void ScriptEditingTest::reloadsWhenTheFileChanges() {
     harness.writeFile(QStringLiteral("live.TXT"), "PLAYERS=3\r\n");
     QTest::qWait(500);
     QCOMPARE(harness.script(), edited);
+}
+
+// As in a code editor: the file's name, and a mark while it has unsaved edits.
+void ScriptEditingTest::titleNamesTheScriptAndItsEdits() {
+    WindowHarness harness;
+    QCOMPARE(harness.window.windowTitle(), QStringLiteral("Random Map Generator"));
+    const QString path = harness.writeFile(QStringLiteral("duel.TXT"), "PLAYERS=2\r\n");
+    harness.click("openScriptButton", path);
+    QCOMPARE(harness.window.windowTitle(), QStringLiteral("duel.TXT \u2014 Random Map Generator"));
+    harness.editor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(harness.editor(), QStringLiteral("STATS=ON"));
+    QCOMPARE(harness.window.windowTitle(), QStringLiteral("duel.TXT* \u2014 Random Map Generator"));
+    QTest::keyClick(&harness.window, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(harness.window.windowTitle(), QStringLiteral("duel.TXT \u2014 Random Map Generator"));
+    QCOMPARE(harness.statusMessage(), QStringLiteral("Script saved: ") + path);
 }
 
 QTEST_MAIN(ScriptEditingTest)

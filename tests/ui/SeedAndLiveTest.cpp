@@ -40,6 +40,7 @@ private slots:
     void keepSeed_data();
     void keepSeed();
     void seedCanBeCopied();
+    void enterInTheSeedBoxGenerates();
     void lfScriptGivesTheSameLevelAsItsCrLfTwin();
     void liveRegeneratesWithTheKeptSeed();
     void liveWaitsForAPauseInTyping();
@@ -53,12 +54,13 @@ void SeedAndLiveTest::seedBoxShowsTheSeedOfTheLevelOnScreen() {
     QCOMPARE(seedBox(harness)->text(), QString());
     harness.generate();
     const std::uint32_t seed = shownSeed(harness);
-    QCOMPARE(harness.state.seed, std::optional(seed));
-    QCOMPARE(harness.state.level, expected(defaultScript(), 0, seed).level);
+    QCOMPARE(harness.level().origin()->seed, seed);
+    QCOMPARE(harness.level().level(), expected(defaultScript(), 0, seed).level);
 
+    harness.discardUnsavedLevel();
     harness.click("openLevelButton", harness.writeFile(QStringLiteral("LEVL0001.DAT"), QByteArray(100, '\x01')));
     QCOMPARE(seedBox(harness)->text(), QStringLiteral("\u2014"));
-    QVERIFY(!harness.state.seed);
+    QVERIFY(!harness.level().origin());
 }
 
 void SeedAndLiveTest::keepSeed_data() {
@@ -81,7 +83,7 @@ void SeedAndLiveTest::keepSeed() {
     harness.typeScript(QStringLiteral("STATS=ON\nISLAND=4,0,20,200,10,10,117,117"));
     harness.generate();
     const std::uint32_t first = shownSeed(harness);
-    const std::string firstLevel = harness.state.level;
+    const std::string firstLevel = harness.level().level();
     if (keep) harness.toggle("keepSeedBox");
     if (!typed.isEmpty()) harness.typeSeed(typed);
     QCOMPARE(harness.control<QCheckBox>("keepSeedBox")->isChecked(), keep || !typed.isEmpty());
@@ -89,10 +91,10 @@ void SeedAndLiveTest::keepSeed() {
     harness.generate();
 
     const std::uint32_t second = shownSeed(harness);
-    QCOMPARE(harness.state.level, expected(harness.script(), 0, second).level);
+    QCOMPARE(harness.level().level(), expected(harness.script(), 0, second).level);
     if (outcome == QStringLiteral("same")) {
         QCOMPARE(second, first);
-        QCOMPARE(harness.state.level, firstLevel);
+        QCOMPARE(harness.level().level(), firstLevel);
     } else if (outcome == QStringLiteral("typed")) {
         QCOMPARE(QString::number(second), typed);
     } else {
@@ -103,9 +105,23 @@ void SeedAndLiveTest::keepSeed() {
 void SeedAndLiveTest::seedCanBeCopied() {
     WindowHarness harness;
     harness.generate();
-    auto* bar = harness.control<QToolBar>("runBar");
+    auto* bar = harness.control<QToolBar>("toolBar");
     QTest::mouseClick(bar->widgetForAction(harness.action("copySeedAction")), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), QString::number(shownSeed(harness)));
+}
+
+// A seed typed is a seed to see: Enter runs it.
+void SeedAndLiveTest::enterInTheSeedBoxGenerates() {
+    WindowHarness harness;
+    QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
+    QTest::keyClick(&harness.window, Qt::Key_F6);
+    QVERIFY(seedBox(harness)->hasFocus());
+    QTest::keyClicks(seedBox(harness), QStringLiteral("31337"));
+    QTest::keyClick(seedBox(harness), Qt::Key_Return);
+    QVERIFY(finished.wait());
+    QCOMPARE(shownSeed(harness), 31337u);
+    QVERIFY(harness.control<QCheckBox>("keepSeedBox")->isChecked());
+    QCOMPARE(harness.level().level(), expected(harness.script(), 0, 31337).level);
 }
 
 void SeedAndLiveTest::lfScriptGivesTheSameLevelAsItsCrLfTwin() {
@@ -117,13 +133,13 @@ void SeedAndLiveTest::lfScriptGivesTheSameLevelAsItsCrLfTwin() {
 
     harness.click("openScriptButton", harness.writeFile(QStringLiteral("lf.TXT"), lf));
     harness.generate();
-    const std::string fromLf = harness.state.level;
+    const std::string fromLf = harness.level().level();
     harness.click("openScriptButton", harness.writeFile(QStringLiteral("crlf.TXT"), crlf));
     harness.generate();
 
-    QCOMPARE(harness.state.level, fromLf);
+    QCOMPARE(harness.level().level(), fromLf);
     const GenerationResult twin = expected(crlf.toStdString(), 0, 99);
-    QCOMPARE(harness.state.level, twin.level);
+    QCOMPARE(harness.level().level(), twin.level);
     QVERIFY(twin.statistics.land > 0);
 }
 
@@ -134,20 +150,20 @@ void SeedAndLiveTest::liveRegeneratesWithTheKeptSeed() {
     QSignalSpy finished(&harness.window, &MainWindow::generationFinished);
     harness.typeScript(QStringLiteral("STATS=ON\nISLAND=3,0,25,300,10,10,117,117\nSMOOTH=1"));
     QVERIFY(finished.wait());
-    QCOMPARE(harness.state.level, expected(harness.script(), 0, 2024).level);
+    QCOMPARE(harness.level().level(), expected(harness.script(), 0, 2024).level);
 
     // One edit: the same seed gives the same islands, smoothed twice.
     QTest::keyClick(harness.editor(), Qt::Key_Backspace);
     QTest::keyClicks(harness.editor(), QStringLiteral("2"));
     QVERIFY(finished.wait());
     QCOMPARE(harness.script(), std::string("STATS=ON\r\nISLAND=3,0,25,300,10,10,117,117\r\nSMOOTH=2"));
-    QCOMPARE(harness.state.level, expected(harness.script(), 0, 2024).level);
+    QCOMPARE(harness.level().level(), expected(harness.script(), 0, 2024).level);
     QCOMPARE(shownSeed(harness), 2024u);
 
     // A change of the player count regenerates too.
     QTest::mouseClick(harness.button("playersButton"), Qt::LeftButton);
     QVERIFY(finished.wait());
-    QCOMPARE(harness.state.level, expected(harness.script(), 1, 2024).level);
+    QCOMPARE(harness.level().level(), expected(harness.script(), 1, 2024).level);
 }
 
 void SeedAndLiveTest::liveWaitsForAPauseInTyping() {
@@ -180,7 +196,7 @@ void SeedAndLiveTest::liveReplacesARunStillGoing() {
     QVERIFY(finished.wait(10000));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(harness.control<QLabel>("resultLine")->text(), QStringLiteral("Script Processing OK"));
-    QCOMPARE(harness.state.level, expected(harness.script(), 0, 7).level);
+    QCOMPARE(harness.level().level(), expected(harness.script(), 0, 7).level);
 }
 
 // The designer is typing: a failing line is marked, but the cursor stays and

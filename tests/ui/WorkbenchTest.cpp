@@ -1,9 +1,11 @@
 // What a designer expects of a window kept open all day: keyboard shortcuts,
 // an opened level's own statistics, a question before saving an unfinished
-// level, recent files and folders remembered, files dropped or named on the
-// command line, and a window that can be resized around the classic panel.
+// level, recent files and folders remembered, and files dropped (on the
+// editor too) or named on the command line.
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QDockWidget>
 #include <QMenu>
 #include <QMimeData>
 
@@ -28,15 +30,19 @@ QStringList recentEntries(WindowHarness& harness) {
     return entries;
 }
 
-void drop(WindowHarness& harness, const QString& path) {
+// Drops a file where `target` would take it: the window, or the editor's
+// text (its viewport).
+void drop(QWidget* target, const QString& path) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
-    const QPoint at = harness.window.rect().center();
+    const QPoint at = target->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&harness.window, &enter);
+    QApplication::sendEvent(target, &enter);
     QVERIFY(enter.isAccepted());
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
     QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&harness.window, &dropped);
+    QApplication::sendEvent(target, &dropped);
 }
 
 }  // namespace
@@ -51,9 +57,11 @@ private slots:
     void savingAnUnfinishedLevelAsksFirst_data();
     void savingAnUnfinishedLevelAsksFirst();
     void recentFilesAndFoldersAreRemembered();
+    void firstOpenScriptStartsInTheExamples();
+    void panelsAreLaidOutAsTheyWereLeft();
+    void droppedFilesOpen_data();
     void droppedFilesOpen();
     void commandLineOpensFiles();
-    void resizingKeepsTheClassicPanel();
 };
 
 void WorkbenchTest::shortcuts_data() {
@@ -63,16 +71,19 @@ void WorkbenchTest::shortcuts_data() {
     QTest::addColumn<QString>("filter");
     QTest::newRow("Ctrl+O opens a level") << QKeySequence(Qt::CTRL | Qt::Key_O) << "open"
                                           << "Open"
-                                          << "Quenlor Level Files (LEVL*.DAT);;Level Files (*.DAT)";
+                                          << "Quenlor Level Files (LEVL*.DAT);;Level Files (*.DAT);;All files (*)";
     QTest::newRow("Ctrl+Shift+O opens a script") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O) << "open"
                                                  << "Open"
-                                                 << "Random Map Scripts (*.TXT)";
+                                                 << "Random Map Scripts (*.TXT);;All files (*)";
     QTest::newRow("Ctrl+S saves the level") << QKeySequence(Qt::CTRL | Qt::Key_S) << "save"
                                             << "Save"
-                                            << "Level Files (*.DAT)";
+                                            << "Level Files (*.DAT);;All files (*)";
     QTest::newRow("Ctrl+Shift+S saves the script") << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S) << "save"
                                                    << "Save Script"
-                                                   << "Random Map Scripts (*.TXT)";
+                                                   << "Random Map Scripts (*.TXT);;All files (*)";
+    QTest::newRow("Ctrl+Alt+S saves the script as") << QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S) << "save"
+                                                    << "Save Script"
+                                                    << "Random Map Scripts (*.TXT);;All files (*)";
     QTest::newRow("F5 generates") << QKeySequence(Qt::Key_F5) << QString() << QString() << QString();
 }
 
@@ -97,22 +108,25 @@ void WorkbenchTest::shortcuts() {
     QCOMPARE(harness.dialogs.requests.front().filter, filter);
 }
 
-// The report box and the seed box no longer speak of the last run.
+// The report box and the seed box no longer speak of the last run: the seed
+// is the one this window saved the level with.
 void WorkbenchTest::openedLevelShowsItsOwnStatistics() {
     WindowHarness harness;
     harness.editor()->setPlainText(QString::fromLatin1(SmallScript));
     harness.generate();
-    const QString firstReport = QString::fromLatin1(harness.state.statsText).replace("\r\n", "\n");
+    const QString firstSeed = harness.control<QLineEdit>("seedBox")->text();
+    const QString firstReport = QString::fromLatin1(harness.level().statsText()).replace("\r\n", "\n");
     const QString saved = harness.path(QStringLiteral("LEVL0001.DAT"));
     harness.click("saveLevelButton", saved);
     harness.editor()->setPlainText(QStringLiteral("STATS=ON\nISLAND=1,2,40,300,30,30,90,90\nTREES=9,0,0,127,127"));
     harness.generate();
 
+    harness.discardUnsavedLevel();
     harness.click("openLevelButton", saved);
     QCOMPARE(harness.control<QPlainTextEdit>("runReport")->toPlainText(), firstReport);
-    QCOMPARE(harness.control<QLineEdit>("seedBox")->text(), QStringLiteral("\u2014"));
+    QCOMPARE(harness.control<QLineEdit>("seedBox")->text(), firstSeed);
     QVERIFY(harness.control<QLabel>("resultLine")->isHidden());
-    const analysis::LevelFigures contents = analysis::figuresOfLevel(harness.state.level);
+    const analysis::LevelFigures contents = analysis::figuresOfLevel(harness.level().level());
     QVERIFY(harness.control<QLabel>("levelSummary")
                 ->text()
                 .contains(QStringLiteral("player 1 at %1,%2").arg(contents.sites.at(1).x).arg(contents.sites.at(1).y)));
@@ -156,7 +170,7 @@ void WorkbenchTest::savingAnUnfinishedLevelAsksFirst() {
     QCOMPARE(harness.alerts.questions.size(), asked ? 1 : 0);
     const bool written = !asked || answer;
     QCOMPARE(QFileInfo::exists(level), written);
-    if (written) QCOMPARE(WindowHarness::readFile(level), bytesOf(harness.state.level));
+    if (written) QCOMPARE(WindowHarness::readFile(level), bytesOf(harness.level().level()));
 }
 
 void WorkbenchTest::recentFilesAndFoldersAreRemembered() {
@@ -178,7 +192,7 @@ void WorkbenchTest::recentFilesAndFoldersAreRemembered() {
         second.click("openLevelButton");
         QCOMPARE(second.dialogs.requests.back().startAt, first.folder.path());
         second.click("saveLevelButton");
-        QCOMPARE(second.dialogs.requests.back().startAt, level);
+        QCOMPARE(second.dialogs.requests.back().startAt, first.path(QStringLiteral("LEVL0004.DAT")));
 
         // An entry opens its file.
         auto* menu = second.control<QMenu>("recentMenu");
@@ -193,22 +207,70 @@ void WorkbenchTest::recentFilesAndFoldersAreRemembered() {
     QCOMPARE(fresh.dialogs.requests.back().startAt, QCoreApplication::applicationDirPath());
 }
 
-void WorkbenchTest::droppedFilesOpen() {
+// Beside the program, as they are installed on Windows.
+void WorkbenchTest::firstOpenScriptStartsInTheExamples() {
+    const QString examples = QCoreApplication::applicationDirPath() + QStringLiteral("/examples");
+    QVERIFY(QDir().mkpath(examples));
+    QFile script(examples + QStringLiteral("/archipelago.txt"));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.close();
     WindowHarness harness;
-    drop(harness, harness.writeFile(QStringLiteral("dropped.txt"), SmallScript));
+    harness.click("openScriptButton");
+    QCOMPARE(harness.dialogs.requests.back().startAt, examples);
+    QVERIFY(QDir(examples).removeRecursively());
+}
+
+// The panels are where the designer left them, shown or hidden.
+void WorkbenchTest::panelsAreLaidOutAsTheyWereLeft() {
+    QTemporaryDir scratch;
+    const QString settingsFile = scratch.filePath(QStringLiteral("settings.ini"));
+    {
+        WindowHarness first(settingsFile);
+        auto* problems = first.control<QDockWidget>("problemsDock");
+        auto* level = first.control<QDockWidget>("levelDock");
+        QCOMPARE(first.window.dockWidgetArea(level), Qt::LeftDockWidgetArea);
+        QVERIFY(problems->isVisible());
+        problems->toggleViewAction()->trigger();
+        QVERIFY(!problems->isVisible());
+        first.window.addDockWidget(Qt::BottomDockWidgetArea, level);  // as a drag of its title bar does
+        QVERIFY(first.window.close());
+    }
+    WindowHarness second(settingsFile);
+    QVERIFY(!second.control<QDockWidget>("problemsDock")->isVisible());
+    QCOMPARE(second.window.dockWidgetArea(second.control<QDockWidget>("levelDock")), Qt::BottomDockWidgetArea);
+    QVERIFY(second.control<QDockWidget>("scriptDock")->isVisible());
+}
+
+void WorkbenchTest::droppedFilesOpen_data() {
+    QTest::addColumn<QString>("on");
+    QTest::newRow("on the window") << QStringLiteral("window");
+    QTest::newRow("on the editor") << QStringLiteral("editor");
+    QTest::newRow("on the map") << QStringLiteral("map");
+}
+
+// Wherever a file lands, it is opened: on the editor it is not pasted as
+// its file:// name.
+void WorkbenchTest::droppedFilesOpen() {
+    QFETCH(QString, on);
+    WindowHarness harness;
+    QWidget* target = on == QStringLiteral("editor") ? harness.editor()->viewport()
+                      : on == QStringLiteral("map")  ? static_cast<QWidget*>(harness.map()->viewport())
+                                                     : static_cast<QWidget*>(&harness.window);
+    drop(target, harness.writeFile(QStringLiteral("dropped.txt"), SmallScript));
     QCOMPARE(harness.script(), SmallScript.toStdString());
     QCOMPARE(harness.control<QLineEdit>("scriptNameBox")->text(), QStringLiteral("Script - 'dropped.txt'"));
 
     QByteArray level(static_cast<qsizetype>(level::ImageBytes), '\0');
     level[0] = 5;
-    drop(harness, harness.writeFile(QStringLiteral("LEVL0004.DAT"), level));
-    QCOMPARE(bytesOf(harness.state.level), level);
+    drop(target, harness.writeFile(QStringLiteral("LEVL0004.DAT"), level));
+    QCOMPARE(bytesOf(harness.level().level()), level);
+    QCOMPARE(harness.script(), SmallScript.toStdString());
 
     // A script over unsaved edits is asked about; Cancel keeps them.
     harness.editor()->moveCursor(QTextCursor::End);
     QTest::keyClicks(harness.editor(), QStringLiteral("SMOOTH=1"));
     const std::string edited = harness.script();
-    drop(harness, harness.writeFile(QStringLiteral("other.txt"), "PLAYERS=3\r\n"));
+    drop(target, harness.writeFile(QStringLiteral("other.txt"), "PLAYERS=3\r\n"));
     QCOMPARE(harness.alerts.questions.size(), 1);
     QCOMPARE(harness.script(), edited);
 }
@@ -223,18 +285,8 @@ void WorkbenchTest::commandLineOpensFiles() {
     QVERIFY(parser.parse({QStringLiteral("quenlor-rmg"), script, level}));
     for (const QString& file : parser.positionalArguments()) harness.window.openFile(file);
     QCOMPARE(harness.script(), SmallScript.toStdString());
-    QCOMPARE(bytesOf(harness.state.level).left(50), QByteArray(50, '\x02'));
+    QCOMPARE(bytesOf(harness.level().level()).left(50), QByteArray(50, '\x02'));
     QCOMPARE(harness.control<QLineEdit>("seedBox")->text(), QStringLiteral("\u2014"));
-}
-
-void WorkbenchTest::resizingKeepsTheClassicPanel() {
-    WindowHarness harness;
-    auto* panel = harness.control<QWidget>("classicPanel");
-    QCOMPARE(panel->geometry(), QRect(0, 0, 573, 413));
-    const int editorWidth = harness.editor()->width();
-    harness.window.resize(harness.window.width() + 200, harness.window.height() + 100);
-    QTRY_COMPARE(harness.editor()->width(), editorWidth + 200);
-    QCOMPARE(panel->geometry(), QRect(0, 0, 573, 413));
 }
 
 QTEST_MAIN(WorkbenchTest)

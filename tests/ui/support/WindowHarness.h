@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,11 +26,15 @@
 
 #include "Alerts.h"
 #include "ChildControl.h"
+#include "DrawMap.h"
 #include "FileBytes.h"
 #include "FileDialogs.h"
+#include "LevelDocument.h"
 #include "MainWindow.h"
+#include "MapView.h"
+#include "PictureImage.h"
+#include "ScriptDocument.h"
 #include "WindowSettings.h"
-#include "WindowState.h"
 #include "level/LevelLayout.h"
 
 struct DialogRequest {
@@ -95,19 +100,24 @@ private:
 
 // What a window remembers goes to a scratch file: the harness's own, or one
 // that a test hands to a second window to see what the first one left.
+// Generate asks before it replaces an unsaved level only where a test asks
+// for that: most tests generate again and again.
 struct WindowHarness {
     QTemporaryDir folder;  // for the test's files
     QTemporaryDir settingsFolder;
     QSettings store;
     WindowSettings settings{store};
-    WindowState state;
     ScriptedFileDialogs dialogs;
     RecordingAlerts alerts;
-    MainWindow window{state, dialogs, alerts, settings};
+    std::unique_ptr<MainWindow> made;
+    MainWindow& window;
 
-    explicit WindowHarness(const QString& settingsFile = {})
+    explicit WindowHarness(const QString& settingsFile = {}, bool askBeforeReplacingLevel = false)
         : store(settingsFile.isEmpty() ? settingsFolder.filePath(QStringLiteral("settings.ini")) : settingsFile,
-                QSettings::IniFormat) {
+                QSettings::IniFormat),
+          made(makeWindow(askBeforeReplacingLevel)),
+          window(*made) {
+        window.resize(1400, 900);  // more than the offscreen screen, so the map has room beside the panels
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) qFatal("window not exposed");
         window.activateWindow();  // keyboard shortcuts go to the active window
@@ -119,6 +129,31 @@ struct WindowHarness {
         return childControl<Control>(window, QString::fromLatin1(name));
     }
     QPushButton* button(const char* name) { return control<QPushButton>(name); }
+    const LevelDocument& level() { return *control<LevelDocument>("levelDocument"); }
+    ScriptDocument& scriptDocument() { return *control<ScriptDocument>("scriptDocument"); }
+    MapView* map() { return control<MapView>("mapView"); }
+    // The map as the viewport shows it, without the view's margins.
+    QImage shownMap() {
+        return map()->viewport()->grab(map()->mapArea()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QString statusMessage() { return window.statusBar()->currentMessage(); }
+    // The map shows the level on screen as drawn, rolled by the view's offsets.
+    bool mapShowsTheLevel() {
+        const preview::Picture drawn = preview::pictureOf(level().level(), map()->zoom());
+        const QPoint offset = map()->scrollOffset();
+        const QImage shown = shownMap();
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) != drawn.at((x + offset.x()) % drawn.width, (y + offset.y()) % drawn.height))
+                    return false;
+        return true;
+    }
+    // The next question about an unsaved generated level is answered Discard.
+    void discardUnsavedLevel() { alerts.unsavedAnswers.push_back(Alerts::UnsavedEdits::Discard); }
+    // A level saved without a word but the status line's.
+    bool savedQuietly() {
+        return alerts.messages.isEmpty() && statusMessage().startsWith(QStringLiteral("Save Successful! "));
+    }
     // Clicks a check box on its box, where a click always lands.
     void toggle(const char* name) {
         auto* box = control<QCheckBox>(name);
@@ -126,9 +161,8 @@ struct WindowHarness {
     }
     ScriptEditor* editor() { return control<ScriptEditor>("scriptEditor"); }
     // What Generate runs: the editor's text as the generator takes it.
-    std::string script() { return editor()->script(); }
+    std::string script() { return scriptDocument().script(); }
     QAction* action(const char* name) { return control<QAction>(name); }
-    PreviewBox* preview() { return control<PreviewBox>("preview"); }
 
     // Types `text` into `editor` where its cursor is, a newline as Return.
     static void type(ScriptEditor* editor, const QString& text) {
@@ -151,10 +185,12 @@ struct WindowHarness {
         QTest::keyClicks(box, seed);
     }
 
-    // Clicks the command button `name` and answers its dialog with `answer`.
+    // Clicks the command button `name` and answers its dialog with `answer`;
+    // returns once the panels have settled round what it showed.
     void click(const char* name, const QString& answer = {}) {
         dialogs.answers.push_back(answer);
         QTest::mouseClick(button(name), Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
 
     // Clicks Generate and waits for the run to end: it runs on a thread of its own.
@@ -162,6 +198,7 @@ struct WindowHarness {
         QSignalSpy finished(&window, &MainWindow::generationFinished);
         QTest::mouseClick(button("generateButton"), Qt::LeftButton);
         if (!finished.wait(120000)) qFatal("the generation did not end");
+        QCoreApplication::processEvents();
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }
@@ -179,6 +216,12 @@ struct WindowHarness {
 
     void loadScript(const QByteArray& script) {
         click("openScriptButton", writeFile(QStringLiteral("script.txt"), script));
+    }
+
+private:
+    std::unique_ptr<MainWindow> makeWindow(bool askBeforeReplacingLevel) {
+        settings.setAskBeforeReplacingLevel(askBeforeReplacingLevel);
+        return std::make_unique<MainWindow>(dialogs, alerts, settings);
     }
 };
 

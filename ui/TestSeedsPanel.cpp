@@ -1,11 +1,18 @@
-// The dialog keeps the request it last ran, so the summary and the runs it
-// shows always describe that test, whatever the inputs say now.
+// The panel keeps the request it last ran, so the summary, the runs and the
+// report it shows always describe that test, whatever the inputs say now.
 
-#include "TestSeedsDialog.h"
+#include "TestSeedsPanel.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QMetaObject>
 #include <limits>
 
+#include "Alerts.h"
+#include "FileBytes.h"
+#include "FileDialogs.h"
+#include "SweepReport.h"
 #include "SweepSummaryPage.h"
 #include "analysis/FigureWording.h"
 
@@ -19,19 +26,20 @@ QString capitalised(const std::string& text) {
 
 }  // namespace
 
-TestSeedsDialog::TestSeedsDialog(const std::string& script, std::uint8_t players, QWidget* parent)
-    : QDialog(parent), script_(script) {
+TestSeedsPanel::TestSeedsPanel(FileDialogs& dialogs, Alerts& alerts, QWidget* parent)
+    : QWidget(parent), dialogs_(dialogs), alerts_(alerts) {
     layOutControls();
     connectHandlers();
-    setPlayerChoice(players);
+    setPlayerChoice(0);
     showRunCount();
     setRunning(false);
 }
 
-void TestSeedsDialog::layOutControls() {
-    setWindowTitle(tr("Test Seeds"));
-    resize(1100, 760);
+TestSeedsPanel::~TestSeedsPanel() {
+    if (reportWriter_.joinable()) reportWriter_.join();
+}
 
+void TestSeedsPanel::layOutControls() {
     layout_.addLayout(&requestRow_);
     layout_.addLayout(&progressRow_);
     layout_.addWidget(&results_, 1);
@@ -110,38 +118,44 @@ void TestSeedsDialog::layOutControls() {
     results_.setChildrenCollapsible(false);
     results_.setSizes({300, 380});
 
-    hint_.setText(tr("Double-click a run, or click a seed in the summary, to show its level in the window."));
+    hint_.setText(tr("Select a run, or click a seed in the summary, to show its level on the map."));
     hint_.setEnabled(false);  // greyed: a hint, not a message
+    hint_.setWordWrap(true);
+    saveReportButton_.setObjectName(QStringLiteral("saveReportButton"));
+    saveReportButton_.setText(tr("Save Report..."));
+    saveReportButton_.setToolTip(tr("Save this test as the HTML page quenlor-rmg-cli --report writes"));
     bottomRow_.addWidget(&hint_, 1);
-    bottomRow_.addWidget(&closeButtons_);
+    bottomRow_.addWidget(&saveReportButton_);
 }
 
-void TestSeedsDialog::connectHandlers() {
-    connect(&firstSeed_, &QDoubleSpinBox::valueChanged, this, &TestSeedsDialog::showRunCount);
-    connect(&lastSeed_, &QDoubleSpinBox::valueChanged, this, &TestSeedsDialog::showRunCount);
-    for (QCheckBox& box : playerCounts_) connect(&box, &QCheckBox::toggled, this, &TestSeedsDialog::showRunCount);
-    connect(&runButton_, &QPushButton::clicked, this, &TestSeedsDialog::startTest);
-    connect(&stopButton_, &QPushButton::clicked, this, &TestSeedsDialog::stopTest);
-    connect(&runner_, &SeedSweepRunner::progressed, this, &TestSeedsDialog::showProgress);
-    connect(&runner_, &SeedSweepRunner::finished, this, &TestSeedsDialog::showResult);
-    connect(&runTable_, &QTableView::doubleClicked, this, &TestSeedsDialog::showRunAt);
+void TestSeedsPanel::connectHandlers() {
+    connect(&firstSeed_, &QDoubleSpinBox::valueChanged, this, &TestSeedsPanel::showRunCount);
+    connect(&lastSeed_, &QDoubleSpinBox::valueChanged, this, &TestSeedsPanel::showRunCount);
+    for (QCheckBox& box : playerCounts_) connect(&box, &QCheckBox::toggled, this, &TestSeedsPanel::showRunCount);
+    connect(&runButton_, &QPushButton::clicked, this, &TestSeedsPanel::startTest);
+    connect(&stopButton_, &QPushButton::clicked, this, &TestSeedsPanel::stopTest);
+    connect(&runner_, &SeedSweepRunner::progressed, this, &TestSeedsPanel::showProgress);
+    connect(&runner_, &SeedSweepRunner::finished, this, &TestSeedsPanel::showResult);
+    connect(runTable_.selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TestSeedsPanel::showRunAt);
+    connect(&runTable_, &QTableView::activated, this, &TestSeedsPanel::showRunAt);
+    connect(&saveReportButton_, &QPushButton::clicked, this, &TestSeedsPanel::saveReport);
     connect(&summary_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
         if (const auto run = runLinked(link)) emit showRun(run->seed, run->requestedPlayers);
     });
-    connect(&closeButtons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
-void TestSeedsDialog::setScript(const std::string& script) {
+void TestSeedsPanel::setScript(const std::string& script, const QString& name) {
     script_ = script;
+    scriptName_ = name;
     showStatus();
 }
 
-void TestSeedsDialog::setPlayerChoice(std::uint8_t players) {
+void TestSeedsPanel::setPlayerChoice(std::uint8_t players) {
     for (std::size_t count = 0; count < playerCounts_.size(); ++count)
         playerCounts_[count].setChecked(count == players);
 }
 
-analysis::SweepRequest TestSeedsDialog::request() const {
+analysis::SweepRequest TestSeedsPanel::request() const {
     analysis::SweepRequest request;
     request.script = script_;
     request.firstSeed = static_cast<std::uint32_t>(firstSeed_.value());
@@ -152,7 +166,7 @@ analysis::SweepRequest TestSeedsDialog::request() const {
     return request;
 }
 
-void TestSeedsDialog::showRunCount() {
+void TestSeedsPanel::showRunCount() {
     const analysis::SweepRequest asked = request();
     const std::string problem = asked.problem();
     if (!problem.empty())
@@ -162,10 +176,12 @@ void TestSeedsDialog::showRunCount() {
     runButton_.setEnabled(problem.empty() && !runner_.isRunning());
 }
 
-void TestSeedsDialog::startTest() {
+void TestSeedsPanel::startTest() {
     const analysis::SweepRequest asked = request();
     if (!asked.problem().empty() || runner_.isRunning()) return;
     tested_ = asked;
+    testedName_ = scriptName_;
+    shownRun_.reset();
     summary_.clear();
     runs_.setRows({});
     hasResult_ = false;
@@ -178,28 +194,30 @@ void TestSeedsDialog::startTest() {
     runner_.start(asked);
 }
 
-void TestSeedsDialog::stopTest() {
+void TestSeedsPanel::stopTest() {
     runner_.stop();
     stopButton_.setEnabled(false);
     status_.setText(tr("Stopping..."));
 }
 
-void TestSeedsDialog::showProgress(std::uint64_t done, std::uint64_t, std::uint64_t failed) {
+void TestSeedsPanel::showProgress(std::uint64_t done, std::uint64_t, std::uint64_t failed) {
     progress_.setValue(static_cast<int>(done));
     if (stopButton_.isEnabled()) status_.setText(tr("%1 failed so far").arg(failed));
 }
 
-void TestSeedsDialog::showResult() {
+void TestSeedsPanel::showResult() {
     setRunning(false);
     if (!runner_.failure().isEmpty()) {
         summary_.clear();
         runs_.setRows({});
         hasResult_ = false;
         finishText_ = tr("The test could not run: %1").arg(runner_.failure());
+        saveReportButton_.setEnabled(false);
         showStatus();
         return;
     }
-    analysis::SweepResult result = runner_.takeResult();
+    result_ = runner_.takeResult();
+    const analysis::SweepResult& result = result_;
     const analysis::SweepSummary& summary = result.summary;
     summary_.setHtml(sweepSummaryPage(tested_, result));
     progress_.setValue(static_cast<int>(summary.runs));
@@ -209,13 +227,14 @@ void TestSeedsDialog::showResult() {
                       .arg(runs)
                       .arg(summary.runs - summary.succeeded)
                       .arg(result.runsPerSecond(), 0, 'f', 0);
-    runs_.setRows(std::move(result.rows));
+    runs_.setRows(result.rows);
     runTable_.resizeColumnsToContents();
     hasResult_ = true;
+    saveReportButton_.setEnabled(!reportWriter_.joinable());
     showStatus();
 }
 
-void TestSeedsDialog::showStatus() {
+void TestSeedsPanel::showStatus() {
     if (runner_.isRunning()) return;
     if (hasResult_ && script_ != tested_.script)
         status_.setText(tr("The script has changed since this test: its seeds may now give other levels."));
@@ -223,21 +242,54 @@ void TestSeedsDialog::showStatus() {
         status_.setText(finishText_);
 }
 
-void TestSeedsDialog::setRunning(bool running) {
+void TestSeedsPanel::setRunning(bool running) {
     for (QWidget* input : {static_cast<QWidget*>(&firstSeed_), static_cast<QWidget*>(&lastSeed_)})
         input->setEnabled(!running);
     for (QCheckBox& box : playerCounts_) box.setEnabled(!running);
     stopButton_.setEnabled(running);
     runButton_.setEnabled(!running && request().problem().empty());
+    saveReportButton_.setEnabled(!running && hasResult_ && !reportWriter_.joinable());
 }
 
-void TestSeedsDialog::showRunAt(const QModelIndex& index) {
+// A run selected again (a double click on the selected row) is not made again.
+void TestSeedsPanel::showRunAt(const QModelIndex& index) {
     if (!index.isValid()) return;
     const analysis::SweepRow& run = runs_.row(sortedRuns_.mapToSource(index).row());
+    const analysis::RunKey key{run.seed, run.requestedPlayers};
+    if (shownRun_ && shownRun_->seed == key.seed && shownRun_->requestedPlayers == key.requestedPlayers) return;
+    shownRun_ = key;
     emit showRun(run.seed, run.requestedPlayers);
 }
 
-void TestSeedsDialog::done(int result) {
-    runner_.stopAndWait();
-    QDialog::done(result);
+void TestSeedsPanel::stopAndWait() { runner_.stopAndWait(); }
+
+// The page's pictures are runs made again, which can take a while: the
+// writing goes on beside the window, and the panel says when it is done.
+void TestSeedsPanel::saveReport() {
+    if (!hasResult_ || reportWriter_.joinable()) return;
+    const QString suggested = QDir::home().filePath(QStringLiteral("seed-test.html"));
+    const QString path = dialogs_.saveFile(this, tr("Save Report"), suggested, tr("Web pages (*.html);;All files (*)"));
+    if (path.isEmpty()) return;
+    status_.setText(tr("Writing the report..."));
+    saveReportButton_.setEnabled(false);
+    report::SweepHeading heading{testedName_.toStdString(), tested_};
+    reportWriter_ = std::thread([this, path, heading = std::move(heading), result = result_] {
+        const std::string page = report::sweepReport(heading, result);
+        const QString failure = files::writeWhole(path, files::bytesOf(page));
+        QMetaObject::invokeMethod(
+            this, [this, path, failure] { reportSaved(path, failure); }, Qt::QueuedConnection);
+    });
+}
+
+void TestSeedsPanel::reportSaved(const QString& path, const QString& failure) {
+    reportWriter_.join();
+    saveReportButton_.setEnabled(hasResult_ && !runner_.isRunning());
+    if (!failure.isEmpty()) {
+        showStatus();
+        alerts_.message(this, QStringLiteral("Error Saving!\n") + path + QStringLiteral(": ") + failure);
+        return;
+    }
+    finishText_ = tr("Report saved: %1").arg(path);
+    showStatus();
+    emit reportWritten(path);
 }

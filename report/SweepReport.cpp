@@ -1,16 +1,18 @@
-#include "HtmlReport.h"
+#include "SweepReport.h"
 
 #include <algorithm>
 #include <cstdio>
 
 #include "Base64.h"
-#include "FairnessOutput.h"
+#include "analysis/FigureWording.h"
 
-namespace cli {
+namespace report {
 
 namespace {
 
-constexpr std::size_t FailedPicturesKept = 12;
+using analysis::playersLabel;
+using analysis::ratiosText;
+using analysis::twoDecimals;
 
 // Script texts are bytes of any code page: bytes past ASCII become character
 // references, so the page is valid UTF-8 whatever the script held.
@@ -47,13 +49,6 @@ std::string percent(std::uint64_t part, std::uint64_t whole) {
     std::snprintf(text, sizeof text, "%.1f",
                   whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
     return text;
-}
-
-const analysis::SweepRow* rowOf(const analysis::SweepResult& result, const analysis::RunKey& run) {
-    const auto found = std::find_if(result.rows.begin(), result.rows.end(), [&](const analysis::SweepRow& row) {
-        return row.seed == run.seed && row.requestedPlayers == run.requestedPlayers;
-    });
-    return found == result.rows.end() ? nullptr : &*found;
 }
 
 const char* const Style = R"(
@@ -190,29 +185,6 @@ std::string card(const PicturedRun& run) {
 
 }  // namespace
 
-std::vector<PicturedRun> runsToPicture(const analysis::SweepResult& result, std::size_t limit) {
-    std::vector<PicturedRun> chosen;
-    const auto taken = [&](const analysis::SweepRow& row) {
-        return std::any_of(chosen.begin(), chosen.end(), [&](const PicturedRun& run) {
-            return run.row.seed == row.seed && run.row.requestedPlayers == row.requestedPlayers;
-        });
-    };
-    const auto choose = [&](const analysis::SweepRow& row, PicturedRun::Reason reason) {
-        if (chosen.size() < limit && !taken(row)) chosen.push_back({row, reason, {}});
-    };
-
-    const std::size_t failedLimit = std::min(limit, FailedPicturesKept);
-    for (std::size_t turn = 0; turn < analysis::FailureGroup::FirstRunsKept; ++turn)
-        for (const analysis::FailureGroup& group : result.summary.failures)
-            if (turn < group.firstRuns.size() && chosen.size() < failedLimit)
-                if (const analysis::SweepRow* row = rowOf(result, group.firstRuns[turn]))
-                    choose(*row, PicturedRun::Reason::Failed);
-    for (const analysis::SweepRow& row : result.summary.leastFair) choose(row, PicturedRun::Reason::LeastFair);
-    for (const analysis::SweepRow& row : result.rows)
-        if (row.succeeded()) choose(row, PicturedRun::Reason::Sample);
-    return chosen;
-}
-
 std::string htmlReport(const SweepHeading& heading, const analysis::SweepResult& result,
                        const std::vector<PicturedRun>& pictures) {
     const analysis::SweepRequest& request = heading.request;
@@ -249,4 +221,8 @@ std::string htmlReport(const SweepHeading& heading, const analysis::SweepResult&
     return html + "</main></body></html>\n";
 }
 
-}  // namespace cli
+std::string sweepReport(const SweepHeading& heading, const analysis::SweepResult& result) {
+    return htmlReport(heading, result, picturedRuns(heading.request, result));
+}
+
+}  // namespace report

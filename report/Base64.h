@@ -2,9 +2,9 @@
 
 #include <string>
 
-namespace cli {
+namespace report {
 
 // Standard Base64 with padding, for pictures embedded in a page as data: URIs.
 std::string base64(const std::string& bytes);
 
-}  // namespace cli
+}  // namespace report

@@ -1,13 +1,12 @@
 #pragma once
 
-// The Test Seeds dialog: runs the window's script for a range of seeds and
+// The Test Seeds panel: runs the window's script for a range of seeds and
 // player counts in the background, then shows the summary and every run.
-// Double-clicking a run, or a seed in the summary, asks the window to show
-// that level through showRun().
+// Selecting a run, or clicking a seed in the summary, asks the window to show
+// that level through showRun(); Save Report writes the page the tool's
+// --report writes.
 
 #include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,30 +19,38 @@
 #include <QVBoxLayout>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "SeedSweepRunner.h"
 #include "SweepRunsModel.h"
 
-class TestSeedsDialog : public QDialog {
+class Alerts;
+class FileDialogs;
+
+class TestSeedsPanel : public QWidget {
     Q_OBJECT
 
 public:
-    // `script` as the generator takes it; `players` is the window's choice
-    // (0 for the script's own), ticked as the player count to test.
-    explicit TestSeedsDialog(const std::string& script, std::uint8_t players, QWidget* parent = nullptr);
+    // Save Report asks for its file through `dialogs` and reports a failure through `alerts`.
+    TestSeedsPanel(FileDialogs& dialogs, Alerts& alerts, QWidget* parent = nullptr);
+    // A report still being written is waited for.
+    ~TestSeedsPanel() override;
 
-    // The next Run tests this script. Runs already shown came from the
-    // script they were run with; the dialog says so when it has changed.
-    void setScript(const std::string& script);
-    // Ticks this player count alone.
+    // The next Run tests this script (as the generator takes it), named
+    // `name` in the report. Runs already shown came from the script they were
+    // run with; the panel says so when it has changed.
+    void setScript(const std::string& script, const QString& name);
+    // Ticks this player count alone (0 for the script's own).
     void setPlayerChoice(std::uint8_t players);
 
-    // Stops a test under way and waits for it before closing.
-    void done(int result) override;
+    // Stops a test under way and returns once its thread has ended.
+    void stopAndWait();
 
 signals:
     void showRun(std::uint32_t seed, std::uint8_t players);
+    void reportWritten(const QString& path);
 
 private:
     void layOutControls();
@@ -57,11 +64,20 @@ private:
     void showStatus();
     void setRunning(bool running);
     void showRunAt(const QModelIndex& index);
+    void saveReport();
+    void reportSaved(const QString& path, const QString& failure);
 
+    FileDialogs& dialogs_;
+    Alerts& alerts_;
     std::string script_;
+    QString scriptName_;
     analysis::SweepRequest tested_;  // the request of the runs shown
+    QString testedName_;
+    analysis::SweepResult result_;  // of the runs shown, for the report
     bool hasResult_ = false;
     QString finishText_;
+    std::optional<analysis::RunKey> shownRun_;  // the run last handed to the window
+    std::thread reportWriter_;                  // the report's runs are made again for its pictures
 
     SeedSweepRunner runner_{this};
     SweepRunsModel runs_{this};
@@ -88,5 +104,5 @@ private:
     QTextBrowser summary_{&results_};
     QTableView runTable_{&results_};
     QLabel hint_{this};
-    QDialogButtonBox closeButtons_{QDialogButtonBox::Close, this};
+    QPushButton saveReportButton_{this};
 };

@@ -1,4 +1,4 @@
-// The Test Seeds dialog on a script whose failing seeds are known: the
+// The Test Seeds panel on a script whose failing seeds are known: the
 // summary and the runs it shows, Stop and closing during a long test, and
 // the runs it hands to the window.
 
@@ -19,7 +19,8 @@
 #include "FickleScript.h"
 #include "SeedSweepRunner.h"
 #include "SweepRunsModel.h"
-#include "TestSeedsDialog.h"
+#include "TestSeedsPanel.h"
+#include "WindowHarness.h"
 
 Q_DECLARE_METATYPE(std::vector<int>)
 
@@ -28,20 +29,22 @@ namespace {
 constexpr int Waiting = 120000;                         // ms: a bound for a hung test, not a speed to reach
 constexpr std::uint32_t LastSeedOfALongTest = 999'999;  // a million runs: no Stop test outlives it
 
-class DialogUnderTest {
+class PanelUnderTest {
 public:
-    explicit DialogUnderTest(const std::string& script = FickleScript) : dialog_(script, 0) {
-        dialog_.show();
-        if (!QTest::qWaitForWindowExposed(&dialog_)) qFatal("dialog not exposed");
+    explicit PanelUnderTest(const std::string& script = FickleScript) {
+        panel_.setScript(script, QStringLiteral("fickle.TXT"));
+        panel_.resize(1100, 760);
+        panel_.show();
+        if (!QTest::qWaitForWindowExposed(&panel_)) qFatal("panel not exposed");
     }
 
-    TestSeedsDialog& dialog() { return dialog_; }
+    TestSeedsPanel& panel() { return panel_; }
 
     template <typename Control>
     Control* control(const QString& name) {
-        return childControl<Control>(dialog_, name);
+        return childControl<Control>(panel_, name);
     }
-    SeedSweepRunner* runner() { return dialog_.findChild<SeedSweepRunner*>(); }
+    SeedSweepRunner* runner() { return panel_.findChild<SeedSweepRunner*>(); }
     QTableView* runs() { return control<QTableView>(QStringLiteral("runs")); }
 
     // Seeds first-last for the player counts `players` (0 for ?).
@@ -75,29 +78,31 @@ public:
     QString cell(int row, int column) { return runs()->model()->index(row, column).data().toString(); }
 
 private:
-    TestSeedsDialog dialog_;
+    ScriptedFileDialogs dialogs_;
+    RecordingAlerts alerts_;
+    TestSeedsPanel panel_{dialogs_, alerts_};
 };
 
 }  // namespace
 
-class TestSeedsDialogTest : public QObject {
+class TestSeedsPanelTest : public QObject {
     Q_OBJECT
 
 private slots:
     void summaryCountsSuccessesAndFailureGroups();
     void runsListFailedThenLeastFairFirst();
     void stopKeepsTheFinishedRuns();
-    void closingOrDestroyingDuringATestEndsIt();
-    void doubleClickShowsTheRunUnderThePointer_data();
-    void doubleClickShowsTheRunUnderThePointer();
+    void stoppingOrDestroyingDuringATestEndsIt();
+    void selectingShowsTheRunUnderThePointer_data();
+    void selectingShowsTheRunUnderThePointer();
     void aSeedInTheSummaryShowsItsRun();
     void requestsThatCannotRun_data();
     void requestsThatCannotRun();
     void aChangedScriptIsPointedOut();
 };
 
-void TestSeedsDialogTest::summaryCountsSuccessesAndFailureGroups() {
-    DialogUnderTest harness;
+void TestSeedsPanelTest::summaryCountsSuccessesAndFailureGroups() {
+    PanelUnderTest harness;
     harness.ask(1, 20, {0, 1, 2});
     QVERIFY(harness.runToTheEnd());
 
@@ -121,8 +126,8 @@ void TestSeedsDialogTest::summaryCountsSuccessesAndFailureGroups() {
     QVERIFY(harness.control<QLabel>(QStringLiteral("status"))->text().startsWith(QStringLiteral("60 runs, 20 failed")));
 }
 
-void TestSeedsDialogTest::runsListFailedThenLeastFairFirst() {
-    DialogUnderTest harness;
+void TestSeedsPanelTest::runsListFailedThenLeastFairFirst() {
+    PanelUnderTest harness;
     harness.ask(1, 20, {0, 1, 2});
     QVERIFY(harness.runToTheEnd());
     QCOMPARE(harness.runs()->model()->rowCount(), 60);
@@ -159,8 +164,8 @@ void TestSeedsDialogTest::runsListFailedThenLeastFairFirst() {
     }
 }
 
-void TestSeedsDialogTest::stopKeepsTheFinishedRuns() {
-    DialogUnderTest harness;
+void TestSeedsPanelTest::stopKeepsTheFinishedRuns() {
+    PanelUnderTest harness;
     QSignalSpy finished(harness.runner(), &SeedSweepRunner::finished);
     harness.runLongTest();
     QTest::mouseClick(harness.control<QPushButton>(QStringLiteral("stopButton")), Qt::LeftButton);
@@ -180,23 +185,23 @@ void TestSeedsDialogTest::stopKeepsTheFinishedRuns() {
     QVERIFY(harness.control<QPushButton>(QStringLiteral("runButton"))->isEnabled());
 }
 
-void TestSeedsDialogTest::closingOrDestroyingDuringATestEndsIt() {
+// As the window does when it closes.
+void TestSeedsPanelTest::stoppingOrDestroyingDuringATestEndsIt() {
     {
-        DialogUnderTest harness;
+        PanelUnderTest harness;
         QSignalSpy finished(harness.runner(), &SeedSweepRunner::finished);
         harness.runLongTest();
-        harness.dialog().close();
-        QVERIFY(!harness.dialog().isVisible());
-        // The test's thread ended before close() returned: its end is already queued.
+        harness.panel().stopAndWait();
+        // The test's thread ended before stopAndWait() returned: its end is already queued.
         QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 1);
     }
-    auto harness = std::make_unique<DialogUnderTest>();
+    auto harness = std::make_unique<PanelUnderTest>();
     harness->runLongTest();
-    harness.reset();  // must neither hang nor leave a thread running on a freed dialog
+    harness.reset();  // must neither hang nor leave a thread running on a freed panel
 }
 
-void TestSeedsDialogTest::doubleClickShowsTheRunUnderThePointer_data() {
+void TestSeedsPanelTest::selectingShowsTheRunUnderThePointer_data() {
     QTest::addColumn<int>("sortColumn");
     QTest::addColumn<Qt::SortOrder>("order");
     QTest::addColumn<int>("row");
@@ -208,16 +213,16 @@ void TestSeedsDialogTest::doubleClickShowsTheRunUnderThePointer_data() {
 }
 
 // The signal carries the run of the row as the table shows it, whatever the
-// sort order.
-void TestSeedsDialogTest::doubleClickShowsTheRunUnderThePointer() {
+// sort order; a double click on the row shown does not make it again.
+void TestSeedsPanelTest::selectingShowsTheRunUnderThePointer() {
     QFETCH(int, sortColumn);
     QFETCH(Qt::SortOrder, order);
     QFETCH(int, row);
 
-    DialogUnderTest harness;
+    PanelUnderTest harness;
     harness.ask(1, 20, {0, 1, 2});
     QVERIFY(harness.runToTheEnd());
-    QSignalSpy shown(&harness.dialog(), &TestSeedsDialog::showRun);
+    QSignalSpy shown(&harness.panel(), &TestSeedsPanel::showRun);
     QTableView* runs = harness.runs();
     runs->sortByColumn(sortColumn, order);
     runs->scrollTo(runs->model()->index(row, 0));
@@ -231,18 +236,22 @@ void TestSeedsDialogTest::doubleClickShowsTheRunUnderThePointer() {
     }
 
     const QPoint point = runs->visualRect(runs->model()->index(row, SweepRunsModel::Land)).center();
-    QTest::mouseClick(runs->viewport(), Qt::LeftButton, {}, point);  // a double click follows a first press
-    QTest::mouseDClick(runs->viewport(), Qt::LeftButton, {}, point);
+    QTest::mouseClick(runs->viewport(), Qt::LeftButton, {}, point);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown[0][0].value<std::uint32_t>(), seed);
     QCOMPARE(shown[0][1].value<std::uint8_t>(), requested);
+    QTest::mouseDClick(runs->viewport(), Qt::LeftButton, {}, point);
+    QCOMPARE(shown.count(), 1);
+    // The keys walk the runs, each shown in turn.
+    QTest::keyClick(runs, row == 0 ? Qt::Key_Down : Qt::Key_Up);
+    QCOMPARE(shown.count(), 2);
 }
 
-void TestSeedsDialogTest::aSeedInTheSummaryShowsItsRun() {
-    DialogUnderTest harness;
+void TestSeedsPanelTest::aSeedInTheSummaryShowsItsRun() {
+    PanelUnderTest harness;
     harness.ask(1, 20, {0, 1, 2});
     QVERIFY(harness.runToTheEnd());
-    QSignalSpy shown(&harness.dialog(), &TestSeedsDialog::showRun);
+    QSignalSpy shown(&harness.panel(), &TestSeedsPanel::showRun);
     auto* summary = harness.control<QTextBrowser>(QStringLiteral("summary"));
 
     // The fault group's only seed, 13 with players ?, is a link on the page.
@@ -255,7 +264,7 @@ void TestSeedsDialogTest::aSeedInTheSummaryShowsItsRun() {
     QCOMPARE(shown[0][1].value<std::uint8_t>(), std::uint8_t{0});
 }
 
-void TestSeedsDialogTest::requestsThatCannotRun_data() {
+void TestSeedsPanelTest::requestsThatCannotRun_data() {
     QTest::addColumn<uint>("first");
     QTest::addColumn<uint>("last");
     QTest::addColumn<std::vector<int>>("players");
@@ -270,31 +279,31 @@ void TestSeedsDialogTest::requestsThatCannotRun_data() {
                               << "1200003 runs; a test holds at most 1000000" << false;
 }
 
-void TestSeedsDialogTest::requestsThatCannotRun() {
+void TestSeedsPanelTest::requestsThatCannotRun() {
     QFETCH(uint, first);
     QFETCH(uint, last);
     QFETCH(std::vector<int>, players);
     QFETCH(QString, shown);
     QFETCH(bool, runnable);
 
-    DialogUnderTest harness;
+    PanelUnderTest harness;
     harness.ask(first, last, players);
     QCOMPARE(harness.control<QLabel>(QStringLiteral("runCount"))->text(), shown);
     QCOMPARE(harness.control<QPushButton>(QStringLiteral("runButton"))->isEnabled(), runnable);
 }
 
-void TestSeedsDialogTest::aChangedScriptIsPointedOut() {
-    DialogUnderTest harness;
+void TestSeedsPanelTest::aChangedScriptIsPointedOut() {
+    PanelUnderTest harness;
     harness.ask(1, 3, {1});
     QVERIFY(harness.runToTheEnd());
     auto* status = harness.control<QLabel>(QStringLiteral("status"));
     const QString finished = status->text();
 
-    harness.dialog().setScript("PLAYERS=3\r\n");
+    harness.panel().setScript("PLAYERS=3\r\n", QStringLiteral("fickle.TXT"));
     QVERIFY2(status->text().startsWith(QStringLiteral("The script has changed")), qPrintable(status->text()));
-    harness.dialog().setScript(FickleScript);
+    harness.panel().setScript(FickleScript, QStringLiteral("fickle.TXT"));
     QCOMPARE(status->text(), finished);
 }
 
-QTEST_MAIN(TestSeedsDialogTest)
-#include "TestSeedsDialogTest.moc"
+QTEST_MAIN(TestSeedsPanelTest)
+#include "TestSeedsPanelTest.moc"

@@ -1,6 +1,6 @@
 #include "Base64.h"
 
-namespace cli {
+namespace report {
 
 std::string base64(const std::string& bytes) {
     static constexpr char Digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -18,4 +18,4 @@ std::string base64(const std::string& bytes) {
     return text;
 }
 
-}  // namespace cli
+}  // namespace report
