@@ -48,6 +48,7 @@ TEST_F(CliHostileFiles, BinaryScriptEndsWithAResult) {
         const ToolRun run = runTool(script("binary.bin", bytes) + " -s 3 --json");
         EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode;
         EXPECT_NE(run.out.find("\"result\""), std::string::npos);
+        EXPECT_NE(run.err.find("is not text: "), std::string::npos) << run.err;
     }
 }
 
