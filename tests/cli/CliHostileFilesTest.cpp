@@ -101,7 +101,7 @@ TEST_F(CliScratchMount, FullDiskKeepsTheOldLevel) {
     EXPECT_NE(run.err.find("LEVL0001.DAT"), std::string::npos);
     EXPECT_NE(run.err.find("No space left"), std::string::npos);
     EXPECT_EQ(readFile(level), old);
-    EXPECT_EQ(fs::directory_iterator(mountPoint)->path(), level);  // no temporary left behind
+    EXPECT_TRUE(temporaries(mountPoint).empty());
 }
 
 TEST_F(CliScratchMount, ReadOnlyFolderKeepsTheOldLevel) {
