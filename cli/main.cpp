@@ -49,16 +49,16 @@ Script loadScript(const Options& options) {
     return {files::withScriptLineEnds(script.text), {}, files::findNotText(used)};
 }
 
+std::string scriptName(const Options& options) {
+    return options.scriptPath.empty() ? "<built-in>" : options.scriptPath == "-" ? "<stdin>" : options.scriptPath;
+}
+
 // The bytes are run as they are all the same, as the window runs them; the
 // warning says why the run may not be what the file seemed to hold.
 void warnIfNotText(const Options& options, const Script& script) {
     if (script.notText)
-        std::cerr << ProgramName << ": warning: script " << options.scriptPath
+        std::cerr << ProgramName << ": warning: script " << scriptName(options)
                   << " is not text: " << script.notText->describe() << '\n';
-}
-
-std::string scriptName(const Options& options) {
-    return options.scriptPath.empty() ? "<built-in>" : options.scriptPath == "-" ? "<stdin>" : options.scriptPath;
 }
 
 int describeLevel(const Options& options, const Script&) {
