@@ -39,8 +39,8 @@ struct GenerationResult {
     std::string statsText;   // the report, when the script asked for it
     MapStatistics statistics;
 
-    int errorLine = 0;        // the failing line, 0 when none
-    std::string failingLine;  // normalised, as the error text quotes it
+    int errorLine = 0;          // the failing line, 0 when none
+    std::string errorLineText;  // normalised, as the error text quotes it
 
     std::uint32_t seed = 0;
     std::uint8_t players = 0;  // at the end of the run

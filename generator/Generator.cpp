@@ -54,7 +54,7 @@ GenerationResult Generator::generateMap(std::string script, std::uint8_t players
         result.outcome = state->status.failed ? RunOutcome::ScriptFailed : RunOutcome::Succeeded;
         result.resultText = state->status.text;
         result.errorLine = state->failedLine;
-        if (state->failedLine > 0) result.failingLine = state->currentLine;
+        if (state->failedLine > 0) result.errorLineText = state->currentLine;
     }
 
     const terrain::LandSurvey survey =
