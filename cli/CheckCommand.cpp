@@ -9,8 +9,26 @@
 
 namespace cli {
 
-int checkScriptFile(const std::string& file, const std::string& script, std::uint8_t players, bool json) {
-    const std::vector<script::Diagnostic> diagnostics = script::checkScript(script, players);
+namespace {
+
+script::Diagnostic diagnosticOf(const files::NotText& notText) {
+    script::Diagnostic diagnostic;
+    diagnostic.line = notText.line;
+    diagnostic.column = notText.column;
+    diagnostic.length = 1;
+    diagnostic.offset = notText.offset;
+    diagnostic.severity = script::Severity::Error;
+    diagnostic.message = "the file is not text: " + notText.describe();
+    return diagnostic;
+}
+
+}  // namespace
+
+int checkScriptFile(const std::string& file, const std::string& script, std::uint8_t players, bool json,
+                    const std::optional<files::NotText>& notText) {
+    std::vector<script::Diagnostic> diagnostics;
+    if (notText) diagnostics.push_back(diagnosticOf(*notText));
+    for (script::Diagnostic& found : script::checkScript(script, players)) diagnostics.push_back(std::move(found));
     if (json) {
         nlohmann::json list = nlohmann::json::array();
         for (const script::Diagnostic& d : diagnostics)

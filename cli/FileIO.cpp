@@ -8,7 +8,7 @@ namespace cli {
 
 files::BoundedRead readScriptSource(const std::string& path) {
     if (path == "-") return files::readBoundedStandardInput(files::ScriptByteLimit);
-    return files::readBounded(path, files::ScriptByteLimit);
+    return files::readBounded(path, files::ScriptByteLimit, files::Sources::FilesAndPipes);
 }
 
 std::string saveLevelPair(const std::string& levelPath, const std::string& level, const std::string& header) {

@@ -8,8 +8,9 @@
 
 namespace cli {
 
-// A script file, or standard input for "-", read no further than a script can
-// be long plus one byte: pipes and devices that never end are read too.
+// A script file, a pipe, or standard input for "-", read no further than a
+// script can be long plus one byte, so a pipe that never ends is cut too. A
+// device is refused: /dev/zero is no script.
 [[nodiscard]] files::BoundedRead readScriptSource(const std::string& path);
 
 // Saves the level and its header beside it as a pair. Empty on success, else

@@ -1,5 +1,7 @@
 #include "GenerateCommand.h"
 
+#include <array>
+#include <charconv>
 #include <chrono>
 #include <iostream>
 
@@ -45,6 +47,13 @@ std::string saveOutputs(const GenerateOptions& options, const GenerationResult& 
     return {};
 }
 
+// "2 s", "0.5 s": the fewest digits that give the number back, never an exponent.
+std::string secondsText(double seconds) {
+    std::array<char, 400> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), seconds, std::chars_format::fixed);
+    return std::string(digits.data(), written.ptr) + " s";
+}
+
 int exitCodeOf(const GenerationResult& generated) {
     if (generated.stopped()) return ExitStopped;
     return generated.succeeded() ? ExitOk : ExitScriptFailed;
@@ -74,8 +83,8 @@ int runGenerateCommand(const GenerateOptions& options) {
 
     int exitCode = exitCodeOf(generated);
     if (generated.stopped()) {
-        report.error = "stopped after the --timeout of " + std::to_string(*options.timeoutSeconds) +
-                       " seconds; nothing was written";
+        report.error =
+            "stopped after the --timeout of " + secondsText(*options.timeoutSeconds) + "; nothing was written";
     } else if (generated.succeeded() || options.saveOnError) {
         report.error = saveOutputs(options, generated, report);
         if (!report.error.empty()) exitCode = ExitUsageOrFile;

@@ -38,8 +38,10 @@ nlohmann::json statisticsJson(const MapStatistics& statistics) {
 }  // namespace
 
 int runLevelCommand(const LevelOptions& options) {
-    // The reader takes one byte past the limit, which tells a longer file from a level.
-    const files::BoundedRead read = files::readBounded(options.levelPath, level::ImageBytes);
+    // The reader takes one byte past the limit, which tells a longer file from a
+    // level. Only regular files: a FIFO or a device is refused without waiting.
+    const files::BoundedRead read =
+        files::readBounded(options.levelPath, level::ImageBytes, files::Sources::RegularFiles);
     if (!read.ok()) return reportFailure("cannot read level " + options.levelPath + ": " + read.error, options.json);
     const std::string& level = read.bytes;
     if (const std::string problem = level::levelSizeProblem(level.size()); !problem.empty())
@@ -50,7 +52,8 @@ int runLevelCommand(const LevelOptions& options) {
     const std::string besideLevel = files::headerPathFor(options.levelPath);
     std::error_code code;
     if (std::filesystem::exists(files::nativePath(besideLevel), code)) {
-        const files::BoundedRead headerRead = files::readBounded(besideLevel, level::HeaderBytes);
+        const files::BoundedRead headerRead =
+            files::readBounded(besideLevel, level::HeaderBytes, files::Sources::RegularFiles);
         if (!headerRead.ok())
             return reportFailure("cannot read header " + besideLevel + ": " + headerRead.error, options.json);
         if (headerRead.bytes.size() == level::HeaderBytes) {

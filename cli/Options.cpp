@@ -18,14 +18,19 @@ constexpr const char* Description =
     "With --output it writes the level file and its header file, with --png a preview picture;\n"
     "without --output nothing but the picture is written. --check only checks the script.";
 
+// Past this a run's deadline is years away: no run is meant to be stopped by it.
+constexpr double MaxTimeoutSeconds = 1e7;
+
 std::string takes(const std::string& option, const std::string& values, const std::string& given) {
     return option + " takes " + values + ", not " + (given.empty() ? "nothing" : given);
 }
 
 // The values that CLI11 left as text, checked here so that every usage error
 // names the option and its valid values.
-std::string checkValues(Options& options, const std::string& players, const std::string& seed,
+std::string checkValues(Options& options, bool seedsGiven, const std::string& players, const std::string& seed,
                         const std::string& timeout) {
+    // An empty range would otherwise read as no seed test at all, and run once.
+    if (seedsGiven && options.seeds.empty()) return takes("--seeds", "a range of seeds such as 1-1000", "");
     if (!options.seeds.empty()) {
         // A seed test takes a list of counts; "any" is the script's choice there too.
         std::string error;
@@ -48,8 +53,8 @@ std::string checkValues(Options& options, const std::string& players, const std:
         double seconds = 0;
         const char* end = timeout.data() + timeout.size();
         const auto [stop, error] = std::from_chars(timeout.data(), end, seconds);
-        if (error != std::errc() || stop != end || !(seconds > 0) || seconds > 1e7)
-            return takes("--timeout", "a number of seconds above 0", timeout);
+        if (error != std::errc() || stop != end || !(seconds > 0) || seconds > MaxTimeoutSeconds)
+            return takes("--timeout", "a number of seconds above 0 and up to 10000000", timeout);
         options.timeoutSeconds = seconds;
     }
     return {};
@@ -68,7 +73,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
     std::string timeout;
     CLI::App app{Description, ProgramName};
     app.set_version_flag("--version", std::string(ProgramName) + " " + QUENLOR_RMG_VERSION);
-    app.add_option("SCRIPT", options.scriptPath, "Script file, or - for standard input (default: the built-in example)");
+    app.add_option("SCRIPT", options.scriptPath,
+                   "Script file, or - for standard input (default: the built-in example)");
     app.add_option("-p,--players", players,
                    "any, or 1 to 4: the player count (any, also written ? or 0, lets the script's PLAYERS line choose)")
         ->capture_default_str()
@@ -119,7 +125,8 @@ CommandLine parseCommandLine(int argc, char** argv) {
         parsed.usageError = std::string(error.what()) + " (see --help)";
         return parsed;
     }
-    if (std::string problem = checkValues(options, players, seed, timeout); !problem.empty()) {
+    if (std::string problem = checkValues(options, seedsOption->count() > 0, players, seed, timeout);
+        !problem.empty()) {
         parsed.exitCode = ExitUsageOrFile;
         parsed.usageError = std::move(problem);
         return parsed;

@@ -6,6 +6,7 @@
 #include "ExitCodes.h"
 #include "FileIO.h"
 #include "InterruptStop.h"
+#include "Options.h"
 #include "ProgressBar.h"
 #include "RunReport.h"
 #include "SweepArguments.h"
@@ -31,6 +32,11 @@ int runSeedsCommand(const SeedsOptions& options) {
     if (const std::string problem = request.problem(); !problem.empty())
         return reportFailure("--seeds: " + problem, options.json);
 
+    // A report that cannot be written is found now rather than after the sweep.
+    if (!options.report.empty())
+        if (const std::string reason = checkCanSave(options.report); !reason.empty())
+            return reportFailure("cannot write report " + options.report + ": " + reason, options.json);
+
     analysis::SweepResult result;
     int stopSignal = 0;
     {
@@ -45,22 +51,29 @@ int runSeedsCommand(const SeedsOptions& options) {
         stopSignal = interrupt.signal();
     }
 
+    // The summary is what the user waited for: a report that could not be
+    // written after all is said beside it, not instead of it.
+    std::string reportError;
     if (!options.report.empty()) {
         const std::string page = report::sweepReport(heading, result);
         if (const std::string reason = saveFile(options.report, page); !reason.empty())
-            return reportFailure("cannot write report " + options.report + ": " + reason, options.json);
+            reportError = "cannot write report " + options.report + ": " + reason;
     }
+    const bool reportWritten = !options.report.empty() && reportError.empty();
 
     if (options.json) {
         nlohmann::json summary = sweepJson(heading, result);
-        summary["report"] = options.report.empty() ? nlohmann::json(nullptr) : nlohmann::json(options.report);
+        summary["report"] = reportWritten ? nlohmann::json(options.report) : nlohmann::json(nullptr);
+        if (!reportError.empty()) summary["report_error"] = reportError;
         printJson(summary);
     } else {
         std::cout << analysis::sweepText(heading.script, request, result);
-        if (!options.report.empty()) std::cout << "Report : " << options.report << '\n';
+        if (reportWritten) std::cout << "Report : " << options.report << '\n';
     }
+    if (!reportError.empty()) std::cerr << ProgramName << ": " << reportError << '\n';
     if (stopSignal != 0) return ExitSignalBase + stopSignal;
-    return result.summary.succeeded == result.summary.runs ? ExitOk : ExitScriptFailed;
+    if (result.summary.succeeded != result.summary.runs) return ExitScriptFailed;
+    return reportError.empty() ? ExitOk : ExitUsageOrFile;
 }
 
 }  // namespace cli

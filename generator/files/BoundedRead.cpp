@@ -29,6 +29,8 @@ std::string reasonFor(int error) { return error != 0 ? std::strerror(error) : "R
 std::string refusal(fs::file_type type, Sources sources) {
     if (type == fs::file_type::regular) return {};
     if (type == fs::file_type::directory || sources == Sources::RegularFiles) return notARegularFile(type);
+    const bool device = type == fs::file_type::character || type == fs::file_type::block;
+    if (device && sources == Sources::FilesAndPipes) return notARegularFile(type);
     return {};
 }
 

@@ -19,8 +19,9 @@ struct BoundedRead {
 };
 
 enum class Sources {
-    Any,           // FIFOs and devices too: that is how pipes reach a command-line tool
-    RegularFiles,  // anything else is refused unread, opened if at all without waiting, so nothing can block
+    Any,            // FIFOs and devices too
+    FilesAndPipes,  // FIFOs too, as pipes reach a command-line tool; a device is refused unread
+    RegularFiles,   // anything else is refused unread, opened if at all without waiting, so nothing can block
 };
 
 [[nodiscard]] BoundedRead readBounded(const std::string& path, std::size_t limit, Sources sources = Sources::Any);

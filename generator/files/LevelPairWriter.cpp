@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "files/NativePath.h"
+#include "files/PairLock.h"
 
 namespace files {
 
@@ -52,6 +53,9 @@ SaveError PreparedLevelPair::commit() {
 
 SaveError writeLevelPair(const std::string& levelPath, std::string_view level, const std::string& headerPath,
                          std::string_view header, SaveMethods methods) {
+    // Held from before the targets are checked until both renames are done.
+    const PairLock lock(levelPath);
+    if (!lock.error().empty()) return {levelPath, lock.error()};
     PreparedLevelPair pair(levelPath, level, headerPath, header, methods);
     return pair.commit();
 }

@@ -39,7 +39,8 @@ private:
     SaveError error_;
 };
 
-// On failure both old files are exactly as they were.
+// On failure both old files are exactly as they were. Holds the pair's lock
+// (PairLock) throughout, so that two writers of one pair take turns.
 [[nodiscard]] SaveError writeLevelPair(const std::string& levelPath, std::string_view level,
                                        const std::string& headerPath, std::string_view header,
                                        SaveMethods methods = {});

@@ -147,6 +147,9 @@ struct LinuxFile final : PlatformFile {
         }
         targetExisted = true;
         if (!S_ISREG(target.st_mode)) return notARegularFile(fileTypeOf(target.st_mode));
+        // Root may write anything, so its access check alone would replace a
+        // file the user made read-only: the mode's write bits decide for everyone.
+        if ((target.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return std::string(ReadOnlyTarget);
         if (::faccessat(folder, leaf.c_str(), W_OK, AT_EACCESS) != 0)
             return errno == EACCES || errno == EPERM ? std::string(ReadOnlyTarget) : reasonFor(errno);
         return {};

@@ -1,5 +1,6 @@
 // The tool on sources that never end and on targets it must not replace:
-// every read stops one byte past a script's length, every failure exits 2
+// every script read stops one byte past a script's length, a level or header
+// that is no regular file is refused without waiting, every failure exits 2
 // with the file and the reason, and a save that fails leaves both old files
 // of the pair as they were.
 
@@ -27,7 +28,6 @@ struct Feed {
 struct EndlessSource {
     const char* name;
     std::function<Feed(const fs::path& folder)> feed;
-    bool cut;  // a 0 byte within the first 10000 ends the text without cutting it
 };
 
 class EndlessSources : public CliTest, public ::testing::WithParamInterface<EndlessSource> {};
@@ -37,7 +37,7 @@ TEST_P(EndlessSources, EndAfterTheFirst10000Bytes) {
     const ToolRun run = runTool(feed.script + " --json -s 1", feed.before + HangGuard);
     EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode << run.err;
     EXPECT_NE(run.out.find("\"result\""), std::string::npos);
-    EXPECT_EQ(run.err.find("longer than 10000 bytes") != std::string::npos, GetParam().cut) << run.err;
+    EXPECT_NE(run.err.find("longer than 10000 bytes"), std::string::npos) << run.err;
 }
 
 // The FIFO's writer runs in the background under its own guard, with its
@@ -50,22 +50,11 @@ Feed fifoFedBySlashes(const fs::path& folder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, EndlessSources,
-                         ::testing::Values(EndlessSource{"DevZero",
-                                                         [](const fs::path&) {
-                                                             return Feed{"", "/dev/zero"};
-                                                         },
-                                                         false},
-                                           EndlessSource{"DevUrandom",
-                                                         [](const fs::path&) {
-                                                             return Feed{"", "/dev/urandom"};
-                                                         },
-                                                         false},
-                                           EndlessSource{"FifoFedBySlashes", fifoFedBySlashes, true},
+                         ::testing::Values(EndlessSource{"FifoFedBySlashes", fifoFedBySlashes},
                                            EndlessSource{"StandardInputFedBySlashes",
                                                          [](const fs::path&) {
                                                              return Feed{Slashes + " | ", "-"};
-                                                         },
-                                                         true}),
+                                                         }}),
                          CaseName{});
 
 // The FIFO row runs in the test's folder.
@@ -80,6 +69,40 @@ TEST_F(CliFileSafety, UnreadableDeviceExitsTwoWithTheReason) {
     const ToolRun run = runTool("/proc/self/mem");
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("cannot read script /proc/self/mem: Input/output error"), std::string::npos) << run.err;
+}
+
+// A FIFO nobody writes to would block a plain open for ever; a device would
+// be read as a level. Both are refused at once, with the file named.
+TEST_F(CliFileSafety, LevelInputsThatAreNoFilesAreRefusedWithoutWaiting) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string refused;  // "level PATH" or "header PATH"
+        const char* reason;
+    };
+    const std::vector<Case> cases{
+        {"HeaderIsAFifo", [&] { ::mkfifo(header().c_str(), 0644); }, "header " + header().string(),
+         "Is a FIFO, not a regular file"},
+        {"LevelIsAFifo", [&] { ::mkfifo(level().c_str(), 0644); }, "level " + level().string(),
+         "Is a FIFO, not a regular file"},
+        {"HeaderLinksToADevice", [&] { fs::create_symlink("/dev/zero", header()); }, "header " + header().string(),
+         "Is a character device, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        fs::remove(level());
+        fs::remove(header());
+        if (c.refused.rfind("header", 0) == 0) {
+            ASSERT_EQ(save().exitCode, 0);  // a real level beside the header that is none
+            fs::remove(header());
+        }
+        c.make();
+
+        const ToolRun run = runTool("--level " + level().string(), HangGuard);
+
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_NE(run.err.find("cannot read " + c.refused + ": " + c.reason), std::string::npos)
+            << c.name << ": " << run.err;
+    }
 }
 
 struct BrokenTarget {

@@ -48,6 +48,7 @@ TEST_F(CliHostileFiles, BinaryScriptEndsWithAResult) {
         const ToolRun run = runTool(script("binary.bin", bytes) + " -s 3 --json");
         EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 1) << run.exitCode;
         EXPECT_NE(run.out.find("\"result\""), std::string::npos);
+        EXPECT_NE(run.err.find("is not text: "), std::string::npos) << run.err;
     }
 }
 
@@ -100,7 +101,7 @@ TEST_F(CliScratchMount, FullDiskKeepsTheOldLevel) {
     EXPECT_NE(run.err.find("LEVL0001.DAT"), std::string::npos);
     EXPECT_NE(run.err.find("No space left"), std::string::npos);
     EXPECT_EQ(readFile(level), old);
-    EXPECT_EQ(fs::directory_iterator(mountPoint)->path(), level);  // no temporary left behind
+    EXPECT_TRUE(temporaries(mountPoint).empty());
 }
 
 TEST_F(CliScratchMount, ReadOnlyFolderKeepsTheOldLevel) {

@@ -22,14 +22,15 @@ using namespace std::chrono_literals;
 const std::string Archipelago = std::string(EXAMPLES_DIR) + "/archipelago.txt";
 
 // The tool with default signal handling whatever this test inherited, its
-// standard output into `out`.
-pid_t startTool(const std::vector<std::string>& arguments, const fs::path& out) {
+// standard output into `out` and its standard error into `errors`.
+pid_t startTool(const std::vector<std::string>& arguments, const fs::path& out, const fs::path& errors = "/dev/null") {
     std::vector<char*> argv{const_cast<char*>(CLI_PATH)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
@@ -105,3 +106,27 @@ TEST_P(SeedTestStop, PrintsTheSummarySoFarAndExitsWithTheSignal) {
 INSTANTIATE_TEST_SUITE_P(Signals, SeedTestStop,
                          ::testing::Values(StopCase{SIGINT, false, 130}, StopCase{SIGTERM, true, 143}),
                          [](const auto& test) { return test.param.signal == SIGINT ? "CtrlC" : "SigTerm"; });
+
+// The report's folder was there when the test began and is gone when it ends:
+// the summary still comes, the lost report is said on standard error, and
+// the signal still decides the exit status.
+TEST_F(CliTest, ReportLostDuringAStoppedSeedTestKeepsTheSummary) {
+    fs::create_directory(folder / "reports");
+    const fs::path report = folder / "reports" / "seeds.html";
+    const fs::path out = folder / "out.txt";
+    const fs::path errors = folder / "errors.txt";
+    const pid_t pid =
+        startTool({Archipelago, "--seeds", "1-1000000", "--jobs", "2", "--report", report.string()}, out, errors);
+    ASSERT_GT(pid, 0);
+    // The handler is set once the report has been checked, just before the runs start.
+    for (int tries = 0; tries < 1000 && !catches(pid, SIGTERM); ++tries) std::this_thread::sleep_for(10ms);
+    ASSERT_TRUE(catches(pid, SIGTERM));
+    fs::remove_all(folder / "reports");
+    kill(pid, SIGTERM);
+    ASSERT_EQ(waitForExit(pid, 60s), 143);
+
+    EXPECT_NE(readFile(out).find("Stopped after "), std::string::npos) << readFile(out);
+    EXPECT_EQ(readFile(out).find("Report : "), std::string::npos);
+    EXPECT_NE(readFile(errors).find("cannot write report " + report.string() + ": "), std::string::npos)
+        << readFile(errors);
+}

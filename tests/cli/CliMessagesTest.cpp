@@ -32,7 +32,12 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SeedPast32Bits", "-s 4294967296", "quenlor-rmg-cli: --seed takes 0 to 4294967295, not 4294967296"},
         UsageCase{"SeedNotANumber", "-s 12abc", "quenlor-rmg-cli: --seed takes 0 to 4294967295, not 12abc"},
         UsageCase{"FivePlayers", "-p 5", "quenlor-rmg-cli: --players takes any (or ?, or 0) or 1 to 4, not 5"},
-        UsageCase{"ZeroTimeout", "--timeout 0", "quenlor-rmg-cli: --timeout takes a number of seconds above 0, not 0"},
+        UsageCase{"ZeroTimeout", "--timeout 0",
+                  "quenlor-rmg-cli: --timeout takes a number of seconds above 0 and up to 10000000, not 0"},
+        UsageCase{"TimeoutPastItsRange", "--timeout 1e8",
+                  "quenlor-rmg-cli: --timeout takes a number of seconds above 0 and up to 10000000, not 1e8"},
+        UsageCase{"EmptySeedRange", "--seeds ''",
+                  "quenlor-rmg-cli: --seeds takes a range of seeds such as 1-1000, not nothing"},
         UsageCase{"UnknownOption", "--frobnicate",
                   "quenlor-rmg-cli: The following argument was not expected: --frobnicate (see --help)"}),
     CaseName{});
@@ -100,6 +105,7 @@ TEST_F(CliTest, TimeoutStopsTheRunAndWritesNothing) {
     const nlohmann::json report = nlohmann::json::parse(run.out);
     EXPECT_EQ(report["outcome"], "stopped");
     EXPECT_EQ(report["result"], "Generation stopped");
+    EXPECT_EQ(report["error"], "stopped after the --timeout of 0.2 s; nothing was written");
     EXPECT_FALSE(fs::exists(level));
     EXPECT_EQ(runTool("-s 3 --timeout 60 -q").exitCode, 0);  // a run inside its time is untouched
 }

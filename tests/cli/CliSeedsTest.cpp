@@ -121,6 +121,29 @@ TEST_F(CliTest, SeedTestArgumentErrorsExitTwo) {
     }
 }
 
+// A report that cannot be written is refused before the first run: a million
+// seeds would otherwise run for minutes only to fail.
+TEST_F(CliTest, UnwritableReportIsRefusedBeforeTheSeedTest) {
+    fs::create_directory(folder / "report.html");
+    writeFile(folder / "locked.html", "old report");
+    fs::permissions(folder / "locked.html", fs::perms(0444));
+    const std::string fickle = script("fickle.txt", FickleScript);
+    struct Case {
+        std::string report;
+        const char* reason;
+    };
+    for (const Case& c : {Case{(folder / "report.html").string(), "Is a directory"},
+                          Case{"/dev/full", "Is a character device, not a regular file"},
+                          Case{(folder / "missing" / "r.html").string(), "No such file or directory"},
+                          Case{(folder / "locked.html").string(), "File is read-only"}}) {
+        const ToolRun run = runTool(fickle + " --seeds 1-1000000 --report " + c.report, "timeout 60 ");
+        EXPECT_EQ(run.exitCode, 2) << c.report;
+        EXPECT_EQ(run.err, "quenlor-rmg-cli: cannot write report " + c.report + ": " + c.reason + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(readFile(folder / "locked.html"), "old report");
+}
+
 TEST_F(CliTest, LevelOfTheWrongSizeIsRefused) {
     for (const std::size_t size : {0u, 100u, 192136u, 192138u, 1000000u}) {
         const fs::path level = folder / "LEVL.DAT";

@@ -210,6 +210,20 @@ TEST_P(WholeFileWriter, ReadOnlyTargetsAreRefused) {
     }
 }
 
+// Read-only is the file's mode, for whoever runs the save: root, who may
+// write any file, is refused a file without write bits as its owner is.
+TEST_P(WholeFileWriter, FileWithoutWriteBitsIsRefusedForEveryUser) {
+    for (const mode_t mode : {0444, 0400, 0555, 0000}) {
+        const fs::path path = folder / ("LEVL" + std::to_string(mode) + ".DAT");
+        writeFile(path, "old");
+        fs::permissions(path, static_cast<fs::perms>(mode));
+        EXPECT_EQ(save(path, "new"), "File is read-only") << std::oct << mode;
+        fs::permissions(path, fs::perms(0600));
+        EXPECT_EQ(readFile(path), "old");
+    }
+    EXPECT_TRUE(temporaries(folder).empty());
+}
+
 // Any name the folder takes saves: the temporary's name is short whatever the target's.
 TEST_P(WholeFileWriter, LongestNamesSave) {
     for (const std::size_t length : {250, 255}) {

@@ -328,7 +328,9 @@ void FileCommandsTest::fullDiskKeepsTheOldLevel() {
     QVERIFY2(harness.alerts.messages.front().startsWith(QStringLiteral("Error Saving!\n") + level),
              qPrintable(harness.alerts.messages.front()));
     QCOMPARE(WindowHarness::readFile(level), old);
-    QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("LEVL0011.DAT")});
+    // The pair's lock file stays beside it, empty, for the next writer.
+    QCOMPARE(QDir(mountPoint).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+             (QStringList{QStringLiteral(".LEVL0011.DAT.lock"), QStringLiteral("LEVL0011.DAT")}));
 }
 
 void FileCommandsTest::unsavedLevelIsAskedAbout_data() {
