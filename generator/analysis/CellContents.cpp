@@ -7,8 +7,6 @@
 
 namespace analysis {
 
-namespace {
-
 std::string describeObject(const level::StoredObject& object) {
     switch (object.kind()) {
         case level::ObjectKind::ReincarnationSite:
@@ -29,8 +27,6 @@ std::string describeObject(const level::StoredObject& object) {
     return "custom object model " + std::to_string(object.model) + " type " + std::to_string(object.type) + " owner " +
            std::to_string(object.owner);
 }
-
-}  // namespace
 
 CellContents contentsOfCell(const std::string& level, int x, int y) {
     CellContents cell{x, y, level::heightAt(level, x, level::MapSize - 1 - y), {}};

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "level/ObjectRecords.h"
+
 namespace analysis {
 
 struct CellObject {
@@ -22,6 +24,10 @@ struct CellContents {
     unsigned height = 0;
     std::vector<CellObject> objects;  // every record on the cell, in slot order
 };
+
+// "wildie", "reincarnation site of player 1", "custom object model 4 type 9
+// owner 255": one record as the window and the page name it.
+std::string describeObject(const level::StoredObject& object);
 
 // `level` is a 192137-byte level image; x and y are script cells, 0-127.
 // Every slot is read, slot 0 included, as the preview draws every slot, so

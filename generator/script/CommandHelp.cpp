@@ -1,7 +1,8 @@
 #include "script/CommandHelp.h"
 
 namespace script {
-namespace {
+
+std::string commandForm(const Command& command) { return std::string(command.keyword) + "=" + valueForm(command); }
 
 std::string valueForm(const Command& command) {
     switch (command.valueKind) {
@@ -22,13 +23,10 @@ std::string valueForm(const Command& command) {
     return names;
 }
 
-}  // namespace
-
 std::vector<CommandHelp> commandHelp() {
     std::vector<CommandHelp> help;
     for (const Command& command : commands())
-        help.push_back({command.keyword, command.summary, std::string(command.keyword) + "=" + valueForm(command),
-                        command.parameters});
+        help.push_back({command.keyword, command.summary, commandForm(command), command.parameters});
     return help;
 }
 

@@ -20,6 +20,11 @@ struct CommandHelp {
     std::span<const Parameter> parameters;  // in order, each with its name and useful values
 };
 
+// "ISLAND=count,shape,size,height,x1,y1,x2,y2", "STATS=ON|OFF", "VERSION=text".
+std::string commandForm(const Command& command);
+// The part after "=": the parameters' names, or what the one value is.
+std::string valueForm(const Command& command);
+
 // One entry per command, in the order of the command table.
 std::vector<CommandHelp> commandHelp();
 

@@ -7,25 +7,6 @@
 
 namespace script {
 
-std::string commandForm(const Command& command) {
-    std::string form = std::string(command.keyword) + "=";
-    switch (command.valueKind) {
-        case ValueKind::Text:
-            return form + "text";
-        case ValueKind::Flag:
-            return form + "ON";
-        case ValueKind::WholeNumber32:
-            return form + "number";
-        case ValueKind::ParameterList:
-            break;
-    }
-    for (std::size_t k = 0; k < command.parameters.size(); ++k) {
-        if (k > 0) form += ',';
-        form += command.parameters[k].name;
-    }
-    return form;
-}
-
 std::string meaningText(ParameterMeaning meaning) {
     switch (meaning) {
         case ParameterMeaning::PlayerCount:

@@ -8,12 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include "script/CommandHelp.h"
 #include "script/CommandTable.h"
 
 namespace script {
-
-// "ISLAND=count,shape,size,height,x1,y1,x2,y2", "STATS=ON", "VERSION=text".
-[[nodiscard]] std::string commandForm(const Command& command);
 
 // What a parameter stands for and the values it takes, in a few words:
 // "cell column, 0 to 127, west to east".

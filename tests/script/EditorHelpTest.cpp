@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommandForms, NameEveryParameterInOrder) {
     EXPECT_EQ(script::commandForm(*script::findCommand("IS")), "ISLAND=count,shape,size,height,x1,y1,x2,y2");
-    EXPECT_EQ(script::commandForm(*script::findCommand("ST")), "STATS=ON");
+    EXPECT_EQ(script::commandForm(*script::findCommand("ST")), "STATS=ON|OFF");
     EXPECT_EQ(script::commandForm(*script::findCommand("VE")), "VERSION=text");
     EXPECT_EQ(script::commandForm(*script::findCommand("SP")), "SPIRIT=number");
     for (const script::Command& command : script::commands())
