@@ -15,10 +15,10 @@ namespace {
 constexpr std::size_t MarkerVariantByte = 8;
 constexpr std::size_t HeadChoiceByte = 8;
 constexpr std::size_t LinkKindByte = 7;
-constexpr std::size_t LinkV3Byte = 10;
-constexpr std::size_t LinkV4Byte = 11;
+constexpr std::size_t LinkByte10 = 10;
+constexpr std::size_t LinkByte11 = 11;
 constexpr std::size_t LinkHeadNumberBytes = 13;  // 16-bit, little-endian
-constexpr std::size_t LinkTripledV5Bytes = 33;   // 16-bit, little-endian
+constexpr std::size_t LinkWord33 = 33;           // 16-bit, little-endian
 
 // Bytes that hold the same value in every stone head record, and in every link.
 struct FixedByte {
@@ -67,9 +67,9 @@ ObjectRecord stoneHeadLinkRecord(const StoneHeadSettings& settings) {
     ObjectRecord record = recordOf(6, 6, 0);
     for (const FixedByte& fixed : LinkFixedBytes) record[fixed.offset] = fixed.value;
     record[LinkKindByte] = settings.kindCode;
-    record[LinkV3Byte] = settings.v3;
-    record[LinkV4Byte] = settings.v4;
-    putInteger(record, LinkTripledV5Bytes, settings.tripledV5);
+    record[LinkByte10] = settings.linkByte10;
+    record[LinkByte11] = settings.linkByte11;
+    putInteger(record, LinkWord33, settings.linkWord33);
     return record;
 }
 

@@ -35,12 +35,13 @@ ObjectRecord recordOf(std::uint8_t model, std::uint8_t type, std::uint8_t owner)
 
 // A stone head is three records at one cell, appended in this order: a
 // marker, the head, and a link that carries the head's settings for the game,
-// which gives them their meaning (the HEAD line's kind, v3, v4 and v5).
+// which gives them their meaning (the HEAD line's kind and its values 3-5,
+// named for where they land in the link record).
 struct StoneHeadSettings {
     std::uint8_t kindCode;  // 3, 5 or 0
-    std::uint8_t v3;
-    std::uint8_t v4;
-    std::int16_t tripledV5;  // 3 x v5
+    std::uint8_t linkByte10;
+    std::uint8_t linkByte11;
+    std::int16_t linkWord33;  // three times the line's fifth value
 };
 ObjectRecord stoneHeadMarkerRecord(std::uint8_t variant);  // variant 0-7
 ObjectRecord stoneHeadRecord(std::uint8_t choice);

@@ -22,24 +22,24 @@ bool isClearOfSites(const SiteTable& sites, std::uint8_t x, std::uint8_t y, std:
 // A land cell with solid land around it, clear of the other sites; (0, 0) and
 // "Insufficient land for SOR! " when none is found.
 Cell findReincarnationSite(const HeightCells& heights, const SiteTable& sites, RunServices& run,
-                           const SearchRectangle& bounds);
+                           const CellRectangle& bounds);
 
 void createReincarnationSite(const HeightCells& heights, SiteTable& sites, level::LevelImage& image,
                              PlacedCounts& counts, RunServices& run, std::int16_t player, std::int16_t wildies,
-                             const SearchRectangle& rectangle);
+                             const CellRectangle& rectangle);
 void levelReincarnationSite(HeightCells& heights, const SiteTable& sites, std::int16_t radius);
 
 struct StoneHeadRequest {
-    std::int16_t kindSelector, radius, value3, value4, value5, choice;
-    SearchRectangle rectangle;  // as drawn: neither clamped nor ordered
+    std::int16_t kindSelector, radius, linkByte10, linkByte11, linkWord33, choice;
+    CellRectangle rectangle;  // as drawn: neither clamped nor ordered
 };
 void createStoneHead(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
                      RunServices& run, const StoneHeadRequest& request);
 
 void createWildies(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
-                   RunServices& run, float density, const SearchRectangle& rectangle);
+                   RunServices& run, float density, const CellRectangle& rectangle);
 void createTrees(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
-                 RunServices& run, float density, const SearchRectangle& rectangle);
+                 RunServices& run, float density, const CellRectangle& rectangle);
 
 // Draws of a custom-object line's values, made as the search needs them: the
 // bounds of a cell afresh for every try, the record bytes once a cell is found.

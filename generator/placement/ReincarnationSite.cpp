@@ -38,8 +38,8 @@ constexpr WildiePair WildiePairs[] = {
 
 void createReincarnationSite(const HeightCells& heights, SiteTable& sites, level::LevelImage& image,
                              PlacedCounts& counts, RunServices& run, std::int16_t player, std::int16_t wildies,
-                             const SearchRectangle& rectangle) {
-    const SearchRectangle bounds = clampAndOrder(rectangle);
+                             const CellRectangle& rectangle) {
+    const CellRectangle bounds = clampAndOrder(rectangle);
     if (player >= 0 && player < 4) {
         Cell& site = sites.cells[static_cast<std::size_t>(player)];
         site = {0, 0};

@@ -32,8 +32,8 @@ std::int32_t roundedProduct(std::int16_t landCells, float density) {
 // Scatters over the land of a rectangle; `place` appends one object at a land
 // cell clear of the sites and raises its counter.
 void scatterObjects(const HeightCells& heights, const SiteTable& sites, RunServices& run, float density,
-                    const SearchRectangle& rectangle, const std::function<void(std::uint8_t, std::uint8_t)>& place) {
-    const SearchRectangle bounds = clampAndOrder(rectangle);
+                    const CellRectangle& rectangle, const std::function<void(std::uint8_t, std::uint8_t)>& place) {
+    const CellRectangle bounds = clampAndOrder(rectangle);
 
     // The loop bounds are bytes; a cell past the grid fails the line here,
     // before anything is placed.
@@ -63,7 +63,7 @@ void scatterObjects(const HeightCells& heights, const SiteTable& sites, RunServi
 }  // namespace
 
 void createWildies(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
-                   RunServices& run, float density, const SearchRectangle& rectangle) {
+                   RunServices& run, float density, const CellRectangle& rectangle) {
     scatterObjects(heights, sites, run, density, rectangle, [&](std::uint8_t x, std::uint8_t y) {
         image.addObject(x, y, level::wildieRecord(), run.status);
         counts.wildies = checked::add16(counts.wildies, 1);
@@ -72,7 +72,7 @@ void createWildies(const HeightCells& heights, const SiteTable& sites, level::Le
 
 // The tree kind is drawn only once a clear cell is found.
 void createTrees(const HeightCells& heights, const SiteTable& sites, level::LevelImage& image, PlacedCounts& counts,
-                 RunServices& run, float density, const SearchRectangle& rectangle) {
+                 RunServices& run, float density, const CellRectangle& rectangle) {
     scatterObjects(heights, sites, run, density, rectangle, [&](std::uint8_t x, std::uint8_t y) {
         const auto kind = static_cast<std::uint8_t>(run.random.randomInteger(1, 3));
         image.addObject(x, y, level::treeRecord(kind), run.status);

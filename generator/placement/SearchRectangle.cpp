@@ -13,10 +13,10 @@ namespace placement {
 
 namespace {
 
-void clampAndOrderPair(std::int16_t& low, std::int16_t& high) {
-    low = std::clamp<std::int16_t>(low, 0, 127);
+void clampAndOrderPair(int& low, int& high) {
+    low = std::clamp(low, 0, 127);
     if (low > high) {
-        const std::int16_t oldLow = low;
+        const int oldLow = low;
         low = checked::toByte(high);
         high = oldLow;
     }
@@ -24,7 +24,7 @@ void clampAndOrderPair(std::int16_t& low, std::int16_t& high) {
 
 }  // namespace
 
-SearchRectangle clampAndOrder(SearchRectangle rectangle) {
+CellRectangle clampAndOrder(CellRectangle rectangle) {
     clampAndOrderPair(rectangle.xMin, rectangle.xMax);
     clampAndOrderPair(rectangle.yMin, rectangle.yMax);
     return rectangle;

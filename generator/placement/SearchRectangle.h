@@ -2,20 +2,15 @@
 
 // The rectangle of an RSITE, WILDIES or TREES line, made usable for drawing cells.
 
-#include <cstdint>
+#include "level/CellRectangle.h"
 
 namespace placement {
 
-struct SearchRectangle {
-    std::int16_t xMin;
-    std::int16_t yMin;
-    std::int16_t xMax;
-    std::int16_t yMax;
-};
+using level::CellRectangle;
 
 // Clamps the lower bounds into 0-127 and puts each pair in order. The upper
 // bounds stay unclamped, and a lower bound taken from a negative upper bound
 // is a byte overflow (ScriptFault).
-SearchRectangle clampAndOrder(SearchRectangle rectangle);
+CellRectangle clampAndOrder(CellRectangle rectangle);
 
 }  // namespace placement

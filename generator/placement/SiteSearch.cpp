@@ -18,7 +18,7 @@ namespace placement {
 namespace {
 
 constexpr int AttemptsPerPass = 1000;
-constexpr SearchRectangle FallbackBounds{5, 5, 123, 123};  // the second pass
+constexpr CellRectangle FallbackBounds{5, 5, 123, 123};  // the second pass
 // The solid block around a candidate spans x - 3 to x + 4, and y likewise.
 constexpr int BlockBelow = 3;
 constexpr int BlockAbove = 4;
@@ -37,9 +37,9 @@ bool isClearOfSites(const SiteTable& sites, std::uint8_t x, std::uint8_t y, std:
 }
 
 Cell findReincarnationSite(const HeightCells& heights, const SiteTable& sites, RunServices& run,
-                           const SearchRectangle& bounds) {
-    const std::array<SearchRectangle, 2> passes{bounds, FallbackBounds};
-    for (const SearchRectangle& pass : passes) {
+                           const CellRectangle& bounds) {
+    const std::array<CellRectangle, 2> passes{bounds, FallbackBounds};
+    for (const CellRectangle& pass : passes) {
         for (int attempt = 0; attempt < AttemptsPerPass; ++attempt) {
             const std::uint8_t x = checked::toByte(run.random.randomInteger(pass.xMin, pass.xMax));
             const std::uint8_t y = checked::toByte(run.random.randomInteger(pass.yMin, pass.yMax));

@@ -34,9 +34,9 @@ level::StoneHeadSettings linkSettings(const StoneHeadRequest& request) {
     const KindSettings kind = kindSettings(request.kindSelector);
     level::StoneHeadSettings settings{};
     settings.kindCode = kind.kindCode;
-    settings.v3 = checked::byteArgument(request.value3);
-    settings.v4 = kind.valueFourIsOne ? 1 : checked::byteArgument(request.value4);
-    settings.tripledV5 = checked::mul16(3, request.value5);
+    settings.linkByte10 = checked::byteArgument(request.linkByte10);
+    settings.linkByte11 = kind.valueFourIsOne ? 1 : checked::byteArgument(request.linkByte11);
+    settings.linkWord33 = checked::mul16(3, request.linkWord33);
     return settings;
 }
 
@@ -46,7 +46,7 @@ void createStoneHead(const HeightCells& heights, const SiteTable& sites, level::
                      RunServices& run, const StoneHeadRequest& request) {
     ObjectRecord link = level::stoneHeadLinkRecord(linkSettings(request));
     const ObjectRecord head = level::stoneHeadRecord(checked::byteArgument(request.choice));
-    const SearchRectangle& area = request.rectangle;
+    const CellRectangle& area = request.rectangle;
 
     bool found = false;
     std::uint8_t x = 0;

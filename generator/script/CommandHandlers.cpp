@@ -29,7 +29,7 @@ void parse(LineContext& line, const std::string& value) {
     line.state.parameters.parseParameters(value, line.run.status);
 }
 
-placement::SearchRectangle drawRectangle(LineContext& line, const Corners& corners) {
+level::CellRectangle drawRectangle(LineContext& line, const Corners& corners) {
     const std::int16_t xMin = draw(line, corners.xMin);
     const std::int16_t yMin = draw(line, corners.yMin);
     const std::int16_t xMax = draw(line, corners.xMax);
@@ -43,7 +43,7 @@ void scatter(LineContext& line, const std::string& value, bool wildies) {
     parse(line, value);
     line.run.progress.log(wildies ? "Creating Wildies" : "Creating Trees");
     const float density = realOf(line, Scatter::density);
-    const placement::SearchRectangle box = drawRectangle(line, Scatter::box);
+    const level::CellRectangle box = drawRectangle(line, Scatter::box);
     RunState& state = line.state;
     if (wildies)
         placement::createWildies(state.heights, state.sites, state.image, state.counts, line.run, density, box);
@@ -82,7 +82,7 @@ void island(LineContext& line, const std::string& value) {
         request.shape = draw(line, Island::shape);
         request.size = draw(line, Island::size);
         request.height = draw(line, Island::height);
-        const placement::SearchRectangle box = drawRectangle(line, Island::box);
+        const level::CellRectangle box = drawRectangle(line, Island::box);
         request.x1 = box.xMin;
         request.y1 = box.yMin;
         request.x2 = box.xMax;
@@ -116,7 +116,7 @@ void reincarnationSite(LineContext& line, const std::string& value) {
     state.sites.lastPlayer = draw(line, Site::player);
     const std::int16_t radius = draw(line, Site::radius);
     const std::int16_t wildies = draw(line, Site::wildies);
-    const placement::SearchRectangle box = drawRectangle(line, Site::box);
+    const level::CellRectangle box = drawRectangle(line, Site::box);
     placement::createReincarnationSite(state.heights, state.sites, state.image, state.counts, line.run,
                                        state.sites.lastPlayer, wildies, box);
     placement::levelReincarnationSite(state.heights, state.sites, radius);
@@ -134,9 +134,9 @@ void stoneHead(LineContext& line, const std::string& value) {
     request.choice = choice;
     request.kindSelector = draw(line, Head::kind);
     request.radius = draw(line, Head::radius);
-    request.value3 = draw(line, Head::linkByte10);
-    request.value4 = draw(line, Head::linkByte11);
-    request.value5 = draw(line, Head::linkWord33);
+    request.linkByte10 = draw(line, Head::linkByte10);
+    request.linkByte11 = draw(line, Head::linkByte11);
+    request.linkWord33 = draw(line, Head::linkWord33);
     request.rectangle = drawRectangle(line, Head::box);
     RunState& state = line.state;
     placement::createStoneHead(state.heights, state.sites, state.image, state.counts, line.run, request);

@@ -180,9 +180,8 @@ constexpr bool wellFormed(const Command& command) {
             if (at >= parameters.size() || parameters[at].name != corner.name) return false;
         }
     }
-    return command.letters.size() == 2 && !command.summary.empty() && command.run != nullptr &&
-           command.checks.line != nullptr && (command.valueKind == ParameterList) == !parameters.empty() &&
-           parameters.size() <= 12;
+    return command.letters.size() == 2 && !command.summary.empty() &&
+           (command.valueKind == ParameterList) == !parameters.empty() && parameters.size() <= 12;
 }
 static_assert(std::all_of(rows.begin(), rows.end(), wellFormed));
 

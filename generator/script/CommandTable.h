@@ -8,6 +8,7 @@
 // are in CommandTable.cpp, the parameters they list in CommandParameters.h,
 // the handlers in CommandHandlers.cpp and the checks in the *Checks.cpp files.
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -115,11 +116,12 @@ enum class LaterLine { Keeps, Replaces };
 
 // How the checker checks a command's lines. It has no default and cannot be
 // built without a line check, so a row without checker rules does not compile.
+// (The check is an overload, not a comparison in a constant expression: a
+// function's address compared there is not constant under the sanitizers.)
 struct CheckRules {
-    consteval CheckRules(LineChecker lineCheck, LaterLine laterLine, ScriptSurvey scriptSurvey = nullptr)
-        : line(lineCheck), later(laterLine), survey(scriptSurvey) {
-        if (lineCheck == nullptr) throw "every command needs a line check";
-    }
+    constexpr CheckRules(LineChecker lineCheck, LaterLine laterLine, ScriptSurvey scriptSurvey = nullptr)
+        : line(lineCheck), later(laterLine), survey(scriptSurvey) {}
+    CheckRules(std::nullptr_t, LaterLine, ScriptSurvey = nullptr) = delete;
 
     LineChecker line;
     LaterLine later;

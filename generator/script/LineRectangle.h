@@ -6,16 +6,11 @@
 #include <optional>
 #include <string_view>
 
+#include "level/CellRectangle.h"
+
 namespace script {
 
-// Cells x west to east and y as scripts count them, both ends included.
-struct CellRectangle {
-    int xMin = 0;
-    int yMin = 0;
-    int xMax = 0;
-    int yMax = 0;
-    bool operator==(const CellRectangle&) const = default;
-};
+using level::CellRectangle;
 
 // For an ISLAND, RSITE, HEAD, WILDIES, TREES or OBJECT line (as written, one
 // line without its line end): the cells its rectangle can reach, with the

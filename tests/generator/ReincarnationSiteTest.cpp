@@ -12,7 +12,7 @@ namespace {
 
 class ReincarnationSite : public PlacementFixture {
 protected:
-    void place(int player, int wildies, placement::SearchRectangle rectangle) {
+    void place(int player, int wildies, placement::CellRectangle rectangle) {
         PhaseHarness& h = *harness;
         placement::createReincarnationSite(h.heights(), h.sites(), h.image(), h.counts(), h.run,
                                            static_cast<std::int16_t>(player), static_cast<std::int16_t>(wildies),

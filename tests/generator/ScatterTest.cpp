@@ -8,7 +8,7 @@
 
 namespace {
 
-using placement::SearchRectangle;
+using placement::CellRectangle;
 
 // createWildies or createTrees.
 using ScatterPhase = decltype(&placement::createWildies);
@@ -16,17 +16,17 @@ using ScatterPhase = decltype(&placement::createWildies);
 // Wildies and trees on the fixture's run state.
 class ScatterFixture : public PlacementFixture {
 protected:
-    void scatter(ScatterPhase phase, float density, SearchRectangle rectangle) {
+    void scatter(ScatterPhase phase, float density, CellRectangle rectangle) {
         PhaseHarness& h = *harness;
         phase(h.heights(), h.sites(), h.image(), h.counts(), h.run, density, rectangle);
     }
-    void wildies(float density, SearchRectangle rectangle) { scatter(placement::createWildies, density, rectangle); }
-    void trees(float density, SearchRectangle rectangle) { scatter(placement::createTrees, density, rectangle); }
+    void wildies(float density, CellRectangle rectangle) { scatter(placement::createWildies, density, rectangle); }
+    void trees(float density, CellRectangle rectangle) { scatter(placement::createTrees, density, rectangle); }
 
     // The land cells a scatter counts in `rectangle`, read from its attempts:
     // at density 100 it makes one per land cell and one more, and without
     // players each attempt places the wildie on the land it finds.
-    int landCountedIn(SearchRectangle rectangle) {
+    int landCountedIn(CellRectangle rectangle) {
         const int before = objects();
         wildies(100, rectangle);
         return objects() - before - 1;

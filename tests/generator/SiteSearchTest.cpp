@@ -13,7 +13,7 @@ protected:
         return placement::isClearOfSites(harness->sites(), static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
                                          static_cast<std::uint8_t>(radius));
     }
-    std::pair<int, int> findSite(placement::SearchRectangle bounds) {
+    std::pair<int, int> findSite(placement::CellRectangle bounds) {
         const placement::Cell site =
             placement::findReincarnationSite(harness->heights(), harness->sites(), harness->run, bounds);
         return {site.x, site.y};

@@ -12,7 +12,7 @@ namespace {
 class StoneHead : public PlacementFixture {
 protected:
     struct Settings {
-        std::int16_t kind = 1, radius = 0, value3 = 0, value4 = 0, value5 = 0, choice = 1;
+        std::int16_t kind = 1, radius = 0, linkByte10 = 0, linkByte11 = 0, linkWord33 = 0, choice = 1;
         std::int16_t xMin = 60, yMin = 60, xMax = 60, yMax = 60;
     };
 
@@ -20,7 +20,7 @@ protected:
         PhaseHarness& h = *harness;
         placement::createStoneHead(
             h.heights(), h.sites(), h.image(), h.counts(), h.run,
-            {s.kind, s.radius, s.value3, s.value4, s.value5, s.choice, {s.xMin, s.yMin, s.xMax, s.yMax}});
+            {s.kind, s.radius, s.linkByte10, s.linkByte11, s.linkWord33, s.choice, {s.xMin, s.yMin, s.xMax, s.yMax}});
     }
 };
 
@@ -28,9 +28,9 @@ TEST_F(StoneHead, AppendsMarkerHeadAndLinkAtOneCell) {
     fillLand();
     Settings s;
     s.kind = 1;
-    s.value3 = 4;
-    s.value4 = 7;
-    s.value5 = 10;
+    s.linkByte10 = 4;
+    s.linkByte11 = 7;
+    s.linkWord33 = 10;
     s.choice = 12;
     place(s);
 
@@ -61,7 +61,7 @@ TEST_F(StoneHead, AppendsMarkerHeadAndLinkAtOneCell) {
 
 struct LinkCase {
     const char* name;
-    std::int16_t kind, value4, value5;
+    std::int16_t kind, linkByte11, linkWord33;
     std::uint8_t kindCode, offset11, offset33, offset34;
 };
 
@@ -72,8 +72,8 @@ TEST_P(StoneHeadLink, CarriesKindValueFourAndTripledValueFive) {
     const LinkCase& c = GetParam();
     Settings s;
     s.kind = c.kind;
-    s.value4 = c.value4;
-    s.value5 = c.value5;
+    s.linkByte11 = c.linkByte11;
+    s.linkWord33 = c.linkWord33;
     place(s);
     const ObjectRecord link = record(3);
     EXPECT_EQ(link[7], c.kindCode);
@@ -183,7 +183,7 @@ TEST_F(StoneHead, RectangleIsUsedUnordered) {
 
 struct FaultCase {
     const char* name;
-    std::int16_t value3, value5, choice, radius, xMin;
+    std::int16_t linkByte10, linkWord33, choice, radius, xMin;
 };
 
 class StoneHeadFaults : public StoneHead, public ::testing::WithParamInterface<FaultCase> {};
@@ -192,8 +192,8 @@ TEST_P(StoneHeadFaults, FailTheLine) {
     fillLand();
     const FaultCase& c = GetParam();
     Settings s;
-    s.value3 = c.value3;
-    s.value5 = c.value5;
+    s.linkByte10 = c.linkByte10;
+    s.linkWord33 = c.linkWord33;
     s.choice = c.choice;
     s.radius = c.radius;
     s.xMin = s.xMax = c.xMin;
