@@ -53,8 +53,8 @@ public:
     void toggleComment();
     // The checker's repairs for the findings on the cursor's line, those that
     // cover the cursor first.
-    std::vector<script::QuickFix> quickFixesAtCursor() const;
-    void applyQuickFix(const script::QuickFix& fix);
+    std::vector<script::LineFix> quickFixesAtCursor() const;
+    void applyQuickFix(const script::LineFix& fix);
     // A menu of quickFixesAtCursor() at the cursor; false when there is none.
     bool showQuickFixes();
     // The command keywords that complete the word before the cursor.

@@ -60,23 +60,23 @@ void ScriptEditor::toggleComment() {
     edit.endEditBlock();
 }
 
-std::vector<script::QuickFix> ScriptEditor::quickFixesAtCursor() const {
+std::vector<script::LineFix> ScriptEditor::quickFixesAtCursor() const {
     const std::string script = scriptOf(*document());
     const int line = cursorLine();
     const int column = textCursor().positionInBlock() + 1;
-    std::vector<script::QuickFix> covering, others;
+    std::vector<script::LineFix> covering, others;
     for (const script::Diagnostic& diagnostic : diagnostics_) {
         if (diagnostic.line != line) continue;
         const auto [start, length] = underlined(diagnostic);
         const bool covers = column - 1 >= start && column - 1 <= start + length;
-        for (script::QuickFix& fix : script::quickFixes(script, diagnostic))
+        for (script::LineFix& fix : script::quickFixes(script, diagnostic))
             (covers ? covering : others).push_back(std::move(fix));
     }
     covering.insert(covering.end(), others.begin(), others.end());
     return covering;
 }
 
-void ScriptEditor::applyQuickFix(const script::QuickFix& fix) {
+void ScriptEditor::applyQuickFix(const script::LineFix& fix) {
     const QTextBlock block = document()->findBlockByNumber(fix.edit.line - 1);
     if (!block.isValid()) return;
     QTextCursor edit(block);
@@ -87,10 +87,10 @@ void ScriptEditor::applyQuickFix(const script::QuickFix& fix) {
 }
 
 void ScriptEditor::addQuickFixes(QMenu& menu) {
-    const std::vector<script::QuickFix> fixes = quickFixesAtCursor();
+    const std::vector<script::LineFix> fixes = quickFixesAtCursor();
     if (fixes.empty()) return;
     QAction* before = menu.actions().value(0);
-    for (const script::QuickFix& fix : fixes) {
+    for (const script::LineFix& fix : fixes) {
         auto* action = new QAction(QString::fromStdString(fix.title), &menu);
         connect(action, &QAction::triggered, this, [this, fix] { applyQuickFix(fix); });
         menu.insertAction(before, action);

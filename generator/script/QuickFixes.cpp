@@ -28,7 +28,7 @@ bool isKeyword(std::string_view word) {
 }
 
 // Blanks and tabs before the command, with each tab made blanks.
-std::vector<QuickFix> indentWithBlanks(const ScriptLine& line) {
+std::vector<LineFix> indentWithBlanks(const ScriptLine& line) {
     const std::size_t end = line.text.find_first_not_of(" \t");
     const std::string lead = line.text.substr(0, end);
     std::string blanks;
@@ -38,7 +38,7 @@ std::vector<QuickFix> indentWithBlanks(const ScriptLine& line) {
 
 // "ISLANDS=1" and "ISLAND 1" become "ISLAND=1": everything before the first
 // '=' (or the keyword's letters, without one) is the keyword and its '='.
-std::vector<QuickFix> writeKeyword(const ScriptLine& line, std::string_view keyword) {
+std::vector<LineFix> writeKeyword(const ScriptLine& line, std::string_view keyword) {
     const std::size_t start = line.text.find_first_not_of(' ');
     if (start == std::string::npos) return {};
     std::size_t end = line.text.find('=', start);
@@ -53,7 +53,7 @@ std::vector<QuickFix> writeKeyword(const ScriptLine& line, std::string_view keyw
 }
 
 // From the comma before the first ignored value to the end of the last.
-std::vector<QuickFix> removeIgnoredValues(const ScriptLine& line, const Diagnostic& diagnostic) {
+std::vector<LineFix> removeIgnoredValues(const ScriptLine& line, const Diagnostic& diagnostic) {
     const std::size_t first = static_cast<std::size_t>(diagnostic.column - 1);
     const std::size_t comma = line.text.rfind(',', first);
     if (comma == std::string::npos) return {};
@@ -64,7 +64,7 @@ std::vector<QuickFix> removeIgnoredValues(const ScriptLine& line, const Diagnost
 
 }  // namespace
 
-std::vector<QuickFix> quickFixes(std::string_view scriptText, const Diagnostic& diagnostic) {
+std::vector<LineFix> quickFixes(std::string_view scriptText, const Diagnostic& diagnostic) {
     const std::vector<ScriptLine> lines = cutScriptLines(scriptText);
     if (diagnostic.line < 1 || diagnostic.line > static_cast<int>(lines.size())) return {};
     const ScriptLine& line = lines[static_cast<std::size_t>(diagnostic.line - 1)];

@@ -22,13 +22,13 @@ struct LineEdit {
     std::string replacement;
 };
 
-struct QuickFix {
+struct LineFix {
     std::string title;  // "Write ISLAND"
     LineEdit edit;
 };
 
 // The repairs for `diagnostic`, a finding of checkScript(scriptText); none
 // when the checker names no single way to put it right.
-[[nodiscard]] std::vector<QuickFix> quickFixes(std::string_view scriptText, const Diagnostic& diagnostic);
+[[nodiscard]] std::vector<LineFix> quickFixes(std::string_view scriptText, const Diagnostic& diagnostic);
 
 }  // namespace script

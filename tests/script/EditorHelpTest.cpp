@@ -50,7 +50,7 @@ TEST_P(QuickFixOfAFinding, PutsTheLineRight) {
         return !script::quickFixes(fix.script, diagnostic).empty();
     });
     ASSERT_NE(repairable, found.end());
-    const std::vector<script::QuickFix> fixes = script::quickFixes(fix.script, *repairable);
+    const std::vector<script::LineFix> fixes = script::quickFixes(fix.script, *repairable);
     ASSERT_EQ(fixes.size(), 1u);
     EXPECT_EQ(fixes.front().title, fix.title);
     const std::string repaired = applied(fix.script, fixes.front().edit);
